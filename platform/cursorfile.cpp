@@ -1,0 +1,211 @@
+#include "platform/cursorfile.h"
+
+#include <QByteArray>
+#include <QtEndian>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Every read below is preceded by a check that [at, at + n) lies inside data.
+quint16 u16(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(data.data() + at);
+}
+
+quint32 u32(QByteArrayView data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.data() + at);
+}
+
+std::nullopt_t fail(QString *error, const char *why)
+{
+    if (error)
+        *error = QString::fromLatin1(why);
+    return std::nullopt;
+}
+
+constexpr qsizetype DirHeaderSize = 6;
+constexpr qsizetype DirEntrySize = 16;
+constexpr int PreferredSize = 32; // the system's standard cursor size
+
+int entryDimension(quint8 stored) { return stored == 0 ? 256 : stored; }
+
+// Qt's ICO reader only reads icons, and for a cursor the planes and bit-count
+// fields of the directory entry hold the hot spot. So hand it a one-image icon
+// with those fields cleared; it then takes the depth from the bitmap header.
+QImage decodeEntry(QByteArrayView entry, QByteArrayView image)
+{
+    QByteArray ico(DirHeaderSize + DirEntrySize, '\0');
+    char *p = ico.data();
+    qToLittleEndian<quint16>(0, p);
+    qToLittleEndian<quint16>(1, p + 2);
+    qToLittleEndian<quint16>(1, p + 4);
+    p += DirHeaderSize;
+    p[0] = entry[0]; // width
+    p[1] = entry[1]; // height
+    p[2] = entry[2]; // colour count
+    qToLittleEndian<quint32>(quint32(image.size()), p + 8);
+    qToLittleEndian<quint32>(quint32(DirHeaderSize + DirEntrySize), p + 12);
+    ico.append(image.data(), image.size());
+    QImage decoded;
+    if (!decoded.loadFromData(ico, "ICO"))
+        return {};
+    return decoded.convertToFormat(QImage::Format_ARGB32);
+}
+
+constexpr char RiffId[] = "RIFF";
+
+} // namespace
+
+int CursorStep::durationMs() const
+{
+    const qint64 ms = (qint64(std::max<quint32>(jiffies, 1)) * 1000 + 30) / 60;
+    return int(std::min<qint64>(ms, INT_MAX));
+}
+
+std::optional<CursorFile> CursorFile::read(QByteArrayView data, QString *error)
+{
+    if (data.startsWith(QByteArrayView(RiffId, 4)))
+        return readAni(data, error);
+    return readCur(data, error);
+}
+
+std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *error)
+{
+    if (data.size() < DirHeaderSize)
+        return fail(error, "truncated header");
+    const quint16 type = u16(data, 2);
+    if (u16(data, 0) != 0 || (type != 1 && type != 2))
+        return fail(error, "not an icon or cursor file");
+    const qsizetype count = u16(data, 4);
+    if (count == 0)
+        return fail(error, "no images");
+    if (data.size() < DirHeaderSize + count * DirEntrySize)
+        return fail(error, "truncated directory");
+
+    // Like the system loader, take the image nearest the standard cursor size.
+    qsizetype best = 0;
+    int bestDistance = INT_MAX;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype at = DirHeaderSize + i * DirEntrySize;
+        const int size = std::max(entryDimension(quint8(data[at])),
+                                  entryDimension(quint8(data[at + 1])));
+        const int distance = std::abs(size - PreferredSize);
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    const qsizetype at = DirHeaderSize + best * DirEntrySize;
+    const QByteArrayView entry = data.sliced(at, DirEntrySize);
+    const qsizetype imageSize = u32(data, at + 8);
+    const qsizetype imageOffset = u32(data, at + 12);
+    if (imageOffset > data.size() || imageSize > data.size() - imageOffset)
+        return fail(error, "image data past the end");
+
+    CursorFrame frame;
+    frame.image = decodeEntry(entry, data.sliced(imageOffset, imageSize));
+    if (frame.image.isNull())
+        return fail(error, "undecodable image");
+    const QSize size = frame.image.size();
+    if (type == 2) {
+        frame.hotSpot = QPoint(std::min<int>(u16(data, at + 4), size.width() - 1),
+                               std::min<int>(u16(data, at + 6), size.height() - 1));
+    } else {
+        frame.hotSpot = QPoint(size.width() / 2, size.height() / 2);
+    }
+
+    CursorFile cursor;
+    cursor.frames.append(frame);
+    cursor.steps.append(CursorStep{0, 0});
+    return cursor;
+}
+
+std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *error)
+{
+    if (data.size() < 12 || !data.startsWith(QByteArrayView(RiffId, 4)) ||
+        data.sliced(8, 4) != QByteArrayView("ACON", 4))
+        return fail(error, "not an animated cursor");
+    const qsizetype riffSize = u32(data, 4);
+    if (riffSize < 4 || riffSize > data.size() - 8)
+        return fail(error, "truncated file");
+    const qsizetype end = 8 + riffSize;
+
+    std::optional<QByteArrayView> header, rates, sequence;
+    QList<QByteArrayView> icons;
+    bool haveFrameList = false;
+
+    // Walks the chunks in [pos, end); chunk bodies are padded to even length,
+    // and the pad of the very last chunk may be missing.
+    auto walk = [&](qsizetype pos, qsizetype end, auto &&visit) -> bool {
+        while (pos < end) {
+            if (end - pos < 8)
+                return false;
+            const QByteArrayView id = data.sliced(pos, 4);
+            const qsizetype size = u32(data, pos + 4);
+            const qsizetype body = pos + 8;
+            if (size > end - body)
+                return false;
+            visit(id, data.sliced(body, size), body);
+            pos = body + size + (size & 1);
+        }
+        return true;
+    };
+
+    bool framesOk = true;
+    const bool chunksOk = walk(12, end, [&](QByteArrayView id, QByteArrayView body, qsizetype at) {
+        if (id == QByteArrayView("anih", 4) && !header) {
+            header = body;
+        } else if (id == QByteArrayView("rate", 4) && !rates) {
+            rates = body;
+        } else if (id == QByteArrayView("seq ", 4) && !sequence) {
+            sequence = body;
+        } else if (id == QByteArrayView("LIST", 4) && body.size() >= 4 &&
+                   body.first(4) == QByteArrayView("fram", 4) && !haveFrameList) {
+            haveFrameList = true;
+            framesOk = walk(at + 4, at + body.size(), [&](QByteArrayView sub, QByteArrayView b, qsizetype) {
+                if (sub == QByteArrayView("icon", 4))
+                    icons.append(b);
+            });
+        }
+    });
+    if (!chunksOk || !framesOk)
+        return fail(error, "chunk runs past the end");
+    if (!header || header->size() < 36)
+        return fail(error, "missing or short header");
+
+    const qsizetype frameCount = u32(*header, 4);
+    const qsizetype stepCountField = u32(*header, 8);
+    const quint32 displayRate = u32(*header, 28);
+    if (frameCount == 0)
+        return fail(error, "no frames");
+    if (frameCount > icons.size())
+        return fail(error, "fewer frames than the header says");
+
+    // Without a sequence the frames are shown once each, in order.
+    const qsizetype stepCount = sequence ? (stepCountField ? stepCountField : frameCount)
+                                         : frameCount;
+    if (sequence && sequence->size() / 4 < stepCount)
+        return fail(error, "short sequence");
+    if (rates && rates->size() / 4 < stepCount)
+        return fail(error, "short rate table");
+
+    CursorFile cursor;
+    for (qsizetype i = 0; i < frameCount; ++i) {
+        std::optional<CursorFile> frame = readCur(icons[i], error);
+        if (!frame)
+            return std::nullopt;
+        cursor.frames.append(frame->frames.first());
+    }
+    for (qsizetype i = 0; i < stepCount; ++i) {
+        CursorStep step;
+        step.frame = int(sequence ? u32(*sequence, 4 * i) : i);
+        if (step.frame < 0 || step.frame >= frameCount)
+            return fail(error, "sequence names a missing frame");
+        step.jiffies = rates ? u32(*rates, 4 * i) : displayRate;
+        cursor.steps.append(step);
+    }
+    return cursor;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Reader for Windows cursor files: .cur/.ico (one image with a hot spot) and .ani
+// (RIFF "ACON": frames shown in a sequence of steps, each for its own time).
+// Pure functions on a byte span; they never read outside it and never throw.
+// Pixels are image pixels; step times are jiffies (1/60 s). Any thread, but
+// decoding uses Qt's image plugins, so a QCoreApplication must exist.
+#include <QByteArrayView>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+struct CursorFrame {
+    QImage image;
+    QPoint hotSpot; // inside the image
+};
+
+struct CursorStep {
+    int frame = 0;       // index into CursorFile::frames
+    quint32 jiffies = 0; // as stored; 0 for a static cursor
+    // The step's time in milliseconds, at least one jiffy so that a zero rate
+    // cannot spin a timer.
+    int durationMs() const;
+};
+
+struct CursorFile {
+    QList<CursorFrame> frames;
+    QList<CursorStep> steps; // at least one; a static cursor has exactly one
+
+    bool isAnimated() const { return steps.size() > 1; }
+
+    // Reads either kind, told apart by content ("RIFF" starts an .ani), as the
+    // system loader does. On failure returns nothing and, if asked, says why.
+    static std::optional<CursorFile> read(QByteArrayView data, QString *error = nullptr);
+    static std::optional<CursorFile> readCur(QByteArrayView data, QString *error = nullptr);
+    static std::optional<CursorFile> readAni(QByteArrayView data, QString *error = nullptr);
+};
