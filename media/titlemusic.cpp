@@ -1,0 +1,149 @@
+#include "media/titlemusic.h"
+
+#include <utility>
+
+namespace {
+constexpr const char *LoopParams = "loop|True";
+}
+
+const std::array<TitleMusic::Track, TitleMusic::TrackCount> &TitleMusic::tracks()
+{
+    static const std::array<Track, TrackCount> table{{
+        {"Andante", "Andante", "2.mod", &TitleMusic::Option17},
+        {"Angelic_Embrace", "Angelic Embrace", "night9.xm", &TitleMusic::Option23},
+        {"An_Angels_Dream", "An Angel's Dream", "night3.xm", &TitleMusic::Option29},
+        {"Love_Theme", "Love Theme part ii", "night19.xm", &TitleMusic::Option21},
+        {"When_Angels_Cry", "When Angels Cry", "Whenange.xm", &TitleMusic::Option32},
+        {"Moon_Goddess", "Moon Goddess", "Night1.xm", &TitleMusic::Option33},
+        {"Crystal_Eternity", "Crystal Eternity", "Luna1.xm", &TitleMusic::Option34},
+        {"Solo_nel_Vento", "Solo nel Vento", "Alonesh.it", &TitleMusic::Option35},
+    }};
+    return table;
+}
+
+TitleMusic::TitleMusic(ModPlug &plugin, std::function<std::intptr_t()> form1Handle)
+    : m_plugin(plugin), m_form1Handle(std::move(form1Handle))
+{
+}
+
+TitleMusic::~TitleMusic() { releasePlayer(); }
+
+void TitleMusic::Option17()
+{
+    startTrack("2.mod");
+    setMusicOn(true);
+}
+
+void TitleMusic::Option21()
+{
+    startTrack("night19.xm");
+    setMusicOn(true);
+}
+
+void TitleMusic::Option23()
+{
+    startTrack("night9.xm");
+    setMusicOn(true);
+}
+
+void TitleMusic::Option29()
+{
+    startTrack("night3.xm");
+    setMusicOn(true);
+}
+
+void TitleMusic::Option32()
+{
+    startTrack("Whenange.xm");
+    setMusicOn(true);
+}
+
+void TitleMusic::Option33()
+{
+    startTrack("Night1.xm");
+    setMusicOn(true);
+}
+
+void TitleMusic::Option34()
+{
+    startTrack("Luna1.xm");
+    setMusicOn(true);
+}
+
+void TitleMusic::Option35()
+{
+    startTrack("Alonesh.it");
+    setMusicOn(true);
+}
+
+void TitleMusic::OFF() { releasePlayer(); }
+
+void TitleMusic::startFirstTrack() { startTrack(tracks()[FirstTrack].file); }
+
+void TitleMusic::setStartDefaults()
+{
+    m_musicOnChecked = true;
+    m_musicOffChecked = false;
+    m_trackChecked[FirstTrack] = true;
+    emit checkMarksChanged();
+}
+
+void TitleMusic::trackClick(int row)
+{
+    if (row < 0 || row >= TrackCount)
+        return;
+    m_trackChecked.fill(false);
+    m_trackChecked[row] = true;
+    emit checkMarksChanged();
+    (this->*tracks()[row].procedure)();
+}
+
+void TitleMusic::Music_ON_Click()
+{
+    setMusicOn(true);
+    // Tested in the order of the procedures' numbers, as the menu click does.
+    static constexpr int testOrder[TrackCount] = {0, 3, 1, 2, 4, 5, 6, 7};
+    for (int row : testOrder) {
+        if (m_trackChecked[row])
+            (this->*tracks()[row].procedure)();
+    }
+}
+
+void TitleMusic::Music_OFF_Click()
+{
+    setMusicOn(false);
+    OFF();
+}
+
+bool TitleMusic::isTrackChecked(int row) const
+{
+    return row >= 0 && row < TrackCount && m_trackChecked[row];
+}
+
+void TitleMusic::startTrack(const char *file)
+{
+    releasePlayer();
+    PlayerHandle = m_plugin.ModPlug_CreateEx(LoopParams);
+    m_plugin.ModPlug_SetWindow(PlayerHandle, m_form1Handle ? m_form1Handle() : 0);
+    TrackFile = file;
+    m_plugin.ModPlug_Load(PlayerHandle, TrackFile);
+    m_plugin.ModPlug_Play(PlayerHandle);
+}
+
+void TitleMusic::releasePlayer()
+{
+    if (!playerExists())
+        return;
+    m_plugin.ModPlug_Stop(PlayerHandle);
+    m_plugin.ModPlug_Destroy(PlayerHandle);
+    PlayerHandle = 0;
+}
+
+// Emits even when nothing changed: a menu may have toggled its own check mark
+// on the click and needs to be set back.
+void TitleMusic::setMusicOn(bool on)
+{
+    m_musicOnChecked = on;
+    m_musicOffChecked = !on;
+    emit checkMarksChanged();
+}

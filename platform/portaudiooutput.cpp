@@ -1,0 +1,154 @@
+#include "platform/portaudiooutput.h"
+
+#include <portaudio.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// PortAudio's ALSA and JACK probes print their complaints straight to stderr
+// when there is no sound device. The program logs nothing, so stderr is sent
+// to /dev/null for the length of the calls that probe.
+class QuietStderr {
+public:
+    QuietStderr()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStderr()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    QuietStderr(const QuietStderr &) = delete;
+    QuietStderr &operator=(const QuietStderr &) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+// Pa_Initialize once, Pa_Terminate after the last stream has closed.
+class PortAudioLibrary {
+public:
+    PortAudioLibrary()
+    {
+        QuietStderr quiet;
+        m_ok = Pa_Initialize() == paNoError;
+    }
+    ~PortAudioLibrary()
+    {
+        if (m_ok)
+            Pa_Terminate();
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+std::shared_ptr<PortAudioLibrary> library()
+{
+    static const auto lib = std::make_shared<PortAudioLibrary>();
+    return lib;
+}
+
+class PortAudioStream : public AudioStream {
+public:
+    PortAudioStream(std::shared_ptr<PortAudioLibrary> lib, AudioRender render)
+        : m_lib(std::move(lib)), m_render(std::move(render))
+    {
+    }
+    ~PortAudioStream() override
+    {
+        if (m_stream) {
+            stop();
+            Pa_CloseStream(m_stream);
+        }
+    }
+
+    bool open()
+    {
+        const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
+        if (device == paNoDevice)
+            return false;
+        const PaDeviceInfo *info = Pa_GetDeviceInfo(device);
+        if (!info || info->maxOutputChannels < 2)
+            return false;
+        m_rate = info->defaultSampleRate >= 8000 && info->defaultSampleRate <= 192000
+                     ? static_cast<int>(info->defaultSampleRate)
+                     : 48000;
+        PaStreamParameters params{};
+        params.device = device;
+        params.channelCount = 2;
+        params.sampleFormat = paFloat32;
+        // The high latency gives the callback room while the GUI thread is
+        // busy loading a window or printing; music needs no low latency.
+        params.suggestedLatency = std::max(info->defaultHighOutputLatency, 0.1);
+        QuietStderr quiet;
+        if (Pa_OpenStream(&m_stream, nullptr, &params, m_rate, paFramesPerBufferUnspecified,
+                          paNoFlag, &PortAudioStream::callback, this) != paNoError) {
+            m_stream = nullptr;
+            return false;
+        }
+        return true;
+    }
+
+    bool start() override
+    {
+        if (Pa_IsStreamActive(m_stream) == 1)
+            return true;
+        return Pa_StartStream(m_stream) == paNoError;
+    }
+    void stop() override
+    {
+        // Abort rather than drain: a change of track should not wait for the
+        // buffered tail. Both return only after the callback has finished.
+        if (Pa_IsStreamStopped(m_stream) == 0)
+            Pa_AbortStream(m_stream);
+    }
+    int sampleRate() const override { return m_rate; }
+    long underruns() const override { return m_underruns.load(); }
+
+private:
+    static int callback(const void *, void *output, unsigned long frames,
+                        const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags flags, void *user)
+    {
+        auto *self = static_cast<PortAudioStream *>(user);
+        if (flags & paOutputUnderflow)
+            self->m_underruns.fetch_add(1, std::memory_order_relaxed);
+        self->m_render(static_cast<float *>(output), frames, self->m_rate);
+        return paContinue;
+    }
+
+    std::shared_ptr<PortAudioLibrary> m_lib; // keeps PortAudio up while the stream exists
+    AudioRender m_render;
+    PaStream *m_stream = nullptr;
+    int m_rate = 48000;
+    std::atomic<long> m_underruns{0};
+};
+
+} // namespace
+
+std::unique_ptr<AudioStream> PortAudioOutput::open(AudioRender render)
+{
+    auto lib = library();
+    if (!lib->ok())
+        return nullptr;
+    auto stream = std::make_unique<PortAudioStream>(std::move(lib), std::move(render));
+    if (!stream->open())
+        return nullptr;
+    return stream;
+}

@@ -1,0 +1,263 @@
+#include "media/titlemusic.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <set>
+
+namespace {
+
+// Records every call as text and checks that no second player is ever created
+// while one is alive.
+class FakeModPlug : public ModPlug {
+public:
+    std::int32_t ModPlug_CreateEx(const std::string &params) override
+    {
+        const std::int32_t h = m_next++;
+        if (!m_live.empty())
+            overlapping = true;
+        m_live.insert(h);
+        log << QStringLiteral("CreateEx %1 = %2").arg(QString::fromStdString(params)).arg(h);
+        return h;
+    }
+    std::int32_t ModPlug_SetWindow(std::int32_t p, std::intptr_t w) override
+    {
+        log << QStringLiteral("SetWindow %1 %2").arg(p).arg(w);
+        return 1;
+    }
+    std::int16_t ModPlug_Load(std::int32_t p, const std::string &file) override
+    {
+        log << QStringLiteral("Load %1 %2").arg(p).arg(QString::fromStdString(file));
+        return 1;
+    }
+    std::int32_t ModPlug_Play(std::int32_t p) override
+    {
+        log << QStringLiteral("Play %1").arg(p);
+        return 1;
+    }
+    std::int32_t ModPlug_Stop(std::int32_t p) override
+    {
+        log << QStringLiteral("Stop %1").arg(p);
+        return 1;
+    }
+    std::int32_t ModPlug_Destroy(std::int32_t p) override
+    {
+        if (!m_live.erase(p))
+            destroyedUnknown = true;
+        log << QStringLiteral("Destroy %1").arg(p);
+        return 1;
+    }
+    QStringList take() { return std::exchange(log, {}); }
+
+    QStringList log;
+    bool overlapping = false;
+    bool destroyedUnknown = false;
+
+private:
+    std::int32_t m_next = 1;
+    std::set<std::int32_t> m_live;
+};
+
+constexpr std::intptr_t Form1Handle = 0x4711;
+
+QStringList startCalls(int handle, const QString &file)
+{
+    return {QStringLiteral("CreateEx loop|True = %1").arg(handle),
+            QStringLiteral("SetWindow %1 %2").arg(handle).arg(Form1Handle),
+            QStringLiteral("Load %1 %2").arg(handle).arg(file), QStringLiteral("Play %1").arg(handle)};
+}
+
+QStringList releaseCalls(int handle)
+{
+    return {QStringLiteral("Stop %1").arg(handle), QStringLiteral("Destroy %1").arg(handle)};
+}
+
+// Check marks as text: the checked track rows, then "ON" / "OFF".
+QString marks(const TitleMusic &m)
+{
+    QStringList out;
+    for (int row = 0; row < TitleMusic::TrackCount; ++row)
+        if (m.isTrackChecked(row))
+            out << QString::fromUtf8(TitleMusic::tracks()[row].caption);
+    if (m.isMusicOnChecked())
+        out << "ON";
+    if (m.isMusicOffChecked())
+        out << "OFF";
+    return out.join(", ");
+}
+
+} // namespace
+
+class TestMediaMusic : public QObject {
+    Q_OBJECT
+private slots:
+    void titleLoadStartsLunaWithoutCheckMarks()
+    {
+        FakeModPlug plug;
+        int handleAsked = 0;
+        TitleMusic music(plug, [&] {
+            ++handleAsked;
+            return Form1Handle;
+        });
+        QSignalSpy changed(&music, &TitleMusic::checkMarksChanged);
+
+        music.startFirstTrack();
+        QCOMPARE(plug.take(), startCalls(1, "Luna1.xm"));
+        QCOMPARE(handleAsked, 1);
+        QCOMPARE(marks(music), QString());
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(music.playerExists());
+        QCOMPARE(music.trackFile(), std::string("Luna1.xm"));
+
+        music.setStartDefaults();
+        QCOMPARE(marks(music), QString("Crystal Eternity, ON"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(plug.take().isEmpty());
+    }
+
+    void trackTableAndProcedures()
+    {
+        struct Row {
+            const char *menuItem, *caption, *file;
+            void (TitleMusic::*procedure)();
+        };
+        const Row expected[TitleMusic::TrackCount] = {
+            {"Andante", "Andante", "2.mod", &TitleMusic::Option17},
+            {"Angelic_Embrace", "Angelic Embrace", "night9.xm", &TitleMusic::Option23},
+            {"An_Angels_Dream", "An Angel's Dream", "night3.xm", &TitleMusic::Option29},
+            {"Love_Theme", "Love Theme part ii", "night19.xm", &TitleMusic::Option21},
+            {"When_Angels_Cry", "When Angels Cry", "Whenange.xm", &TitleMusic::Option32},
+            {"Moon_Goddess", "Moon Goddess", "Night1.xm", &TitleMusic::Option33},
+            {"Crystal_Eternity", "Crystal Eternity", "Luna1.xm", &TitleMusic::Option34},
+            {"Solo_nel_Vento", "Solo nel Vento", "Alonesh.it", &TitleMusic::Option35},
+        };
+        FakeModPlug plug;
+        TitleMusic music(plug, [] { return Form1Handle; });
+        music.startFirstTrack();
+        music.setStartDefaults();
+        plug.take();
+
+        int handle = 1;
+        for (int row = 0; row < TitleMusic::TrackCount; ++row) {
+            const Row &e = expected[row];
+            const TitleMusic::Track &t = TitleMusic::tracks()[row];
+            QCOMPARE(t.menuItem, e.menuItem);
+            QCOMPARE(t.caption, e.caption);
+            QCOMPARE(t.file, e.file);
+
+            // The menu click: only this track checked, "Music ON" checked.
+            music.trackClick(row);
+            QCOMPARE(plug.take(), releaseCalls(handle) + startCalls(handle + 1, e.file));
+            QCOMPARE(marks(music), QString("%1, ON").arg(e.caption));
+            ++handle;
+
+            // The procedure called directly plays the same file.
+            (music.*e.procedure)();
+            QCOMPARE(plug.take(), releaseCalls(handle) + startCalls(handle + 1, e.file));
+            ++handle;
+        }
+        music.trackClick(-1);
+        music.trackClick(TitleMusic::TrackCount);
+        QVERIFY(plug.take().isEmpty());
+        QVERIFY(!plug.overlapping);
+    }
+
+    void musicOffTwiceCallsNothingTheSecondTime()
+    {
+        FakeModPlug plug;
+        TitleMusic music(plug, [] { return Form1Handle; });
+        music.startFirstTrack();
+        music.setStartDefaults();
+        plug.take();
+
+        music.Music_OFF_Click();
+        QCOMPARE(plug.take(), releaseCalls(1));
+        QCOMPARE(marks(music), QString("Crystal Eternity, OFF"));
+        QVERIFY(!music.playerExists());
+
+        music.Music_OFF_Click();
+        QVERIFY(plug.take().isEmpty());
+        QCOMPARE(marks(music), QString("Crystal Eternity, OFF"));
+    }
+
+    void choosingWhileOffSwitchesOnAndMovesMarks()
+    {
+        FakeModPlug plug;
+        TitleMusic music(plug, [] { return Form1Handle; });
+        music.startFirstTrack();
+        music.setStartDefaults();
+        music.Music_OFF_Click();
+        plug.take();
+
+        music.trackClick(5); // Moon Goddess
+        QCOMPARE(plug.take(), startCalls(2, "Night1.xm"));
+        QCOMPARE(marks(music), QString("Moon Goddess, ON"));
+    }
+
+    void musicOnStartsCheckedTrackFromItsBeginning()
+    {
+        FakeModPlug plug;
+        TitleMusic music(plug, [] { return Form1Handle; });
+        music.startFirstTrack();
+        music.setStartDefaults();
+        music.trackClick(7); // Solo nel Vento
+        plug.take();
+        QSignalSpy changed(&music, &TitleMusic::checkMarksChanged);
+
+        // While playing: the track starts again.
+        music.Music_ON_Click();
+        QCOMPARE(plug.take(), releaseCalls(2) + startCalls(3, "Alonesh.it"));
+        QCOMPARE(marks(music), QString("Solo nel Vento, ON"));
+        // A menu that toggled its own mark on the click is told to set it back.
+        QVERIFY(changed.count() >= 1);
+
+        // While off: the track starts, nothing to release.
+        music.Music_OFF_Click();
+        plug.take();
+        music.Music_ON_Click();
+        QCOMPARE(plug.take(), startCalls(4, "Alonesh.it"));
+        QCOMPARE(marks(music), QString("Solo nel Vento, ON"));
+        QVERIFY(!plug.overlapping);
+    }
+
+    void musicOnWithNoTrackCheckedPlaysNothing()
+    {
+        FakeModPlug plug;
+        TitleMusic music(plug, [] { return Form1Handle; });
+        music.Music_ON_Click();
+        QVERIFY(plug.take().isEmpty());
+        QCOMPARE(marks(music), QString("ON"));
+        QVERIFY(!music.playerExists());
+    }
+
+    void exitSequenceAndEndOfRun()
+    {
+        FakeModPlug plug;
+        {
+            TitleMusic music(plug, [] { return Form1Handle; });
+            music.startFirstTrack();
+            music.setStartDefaults();
+            music.trackClick(0);
+            plug.take();
+
+            music.OFF(); // exit sequence
+            QCOMPARE(plug.take(), releaseCalls(2));
+            QVERIFY(!music.playerExists());
+            QCOMPARE(music.trackFile(), std::string("2.mod"));
+        }
+        QVERIFY(plug.take().isEmpty()); // nothing left to release at the end of the run
+
+        // A run that ends without the exit sequence still releases its player.
+        {
+            TitleMusic music(plug, {});
+            music.startFirstTrack();
+            QCOMPARE(plug.take(), QStringList({"CreateEx loop|True = 3", "SetWindow 3 0",
+                                               "Load 3 Luna1.xm", "Play 3"}));
+        }
+        QCOMPARE(plug.take(), releaseCalls(3));
+        QVERIFY(!plug.destroyedUnknown);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMediaMusic)
+#include "test_media_music.moc"
