@@ -1,0 +1,34 @@
+#pragma once
+// The card catalogue: for each card index 1..78 the texts that head the card
+// reading window and the name of the card's picture file. Texts are stored
+// exactly as shown, including the two blanks after each lead-in and the few
+// stored trailing blanks.
+//
+// Card index: 1..21 the numbered Major Arcana, 22 The Fool, then Batons 23..36,
+// Cups 37..50, Swords 51..64, Pentacles 65..78, each suit running King, Queen,
+// Knight, Page, Ace, Two .. Ten.
+#include <string>
+#include <string_view>
+
+namespace content {
+
+struct CardEntry {
+    std::string_view numberName; // "1 - The Magician"
+    std::string_view title;      // esoteric title, mixed case
+    std::string_view positive;   // "POSITIVE ATTRIBUTES OF  ..."
+    std::string_view reversed;   // "REVERSED ATTRIBUTES OF  ..."
+};
+
+inline constexpr int kCardCount = 78;
+inline constexpr int kMajorCount = 22;
+inline constexpr std::string_view kPositiveLeadIn = "POSITIVE ATTRIBUTES OF  ";
+inline constexpr std::string_view kReversedLeadIn = "REVERSED ATTRIBUTES OF  ";
+
+// The entry of a card 1..78, or nullptr for any other index.
+const CardEntry *cardEntry(int index);
+
+// "Card<N>.BMP" for a card 1..78, opened by bare name in the working folder;
+// empty for any other index.
+std::string pictureFileName(int index);
+
+} // namespace content
