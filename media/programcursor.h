@@ -1,0 +1,52 @@
+#pragma once
+// The arrow of the program's own windows. Every top-level window, also those
+// opened later (menus, message boxes), shows the cursor put in force here in
+// place of the arrow; a window or control with a cursor of its own (a text box's
+// I-beam) keeps it. An animated cursor steps on a timer, each step for its own
+// time. GUI thread only; one instance, owned by the application object, which
+// shares ownership of the cursor data with whoever loaded it.
+#include "platform/cursorfile.h"
+
+#include <QCursor>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+class QWidget;
+
+class ProgramCursor : public QObject {
+    Q_OBJECT
+public:
+    // The one instance, made on first use as a child of the application object.
+    static ProgramCursor *instance();
+    // Gives the windows their platform arrow back (not while the program ends).
+    ~ProgramCursor() override;
+
+    // Puts the cursor in force from its first step on. Null changes nothing.
+    void replaceArrow(std::shared_ptr<const CursorFile> cursor);
+
+    std::shared_ptr<const CursorFile> cursor() const { return m_cursor; }
+    int step() const { return m_step; }
+    // The cursor shown now: Qt::ArrowCursor until one is put in force.
+    QCursor current() const;
+    bool isAnimating() const { return m_timer.isActive(); }
+    // Milliseconds until the next step.
+    int stepInterval() const { return m_timer.interval(); }
+
+    // Shows the next step; this is what the timer runs when a step's time is up.
+    void advance();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit ProgramCursor(QObject *parent);
+    void showStep(int step);
+    void applyTo(QWidget *window) const;
+
+    std::shared_ptr<const CursorFile> m_cursor;
+    QList<QCursor> m_frames;
+    int m_step = 0;
+    QTimer m_timer;
+};

@@ -1,0 +1,232 @@
+#include "cursorfixtures.h"
+#include "media/ctest.h"
+#include "media/programcursor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+using namespace cursorfixtures;
+
+namespace {
+
+// Each theme's frames have their own colours, so the cursor shown tells which
+// file and which frame it came from.
+const QList<QColor> LaceColours = {Qt::magenta, Qt::yellow};
+const QList<quint32> LaceRates = {3, 9};
+const QList<QColor> BlueColours = {Qt::blue, Qt::cyan, Qt::darkBlue};
+const QList<quint32> BlueSeq = {0, 1, 2, 1};
+const QList<quint32> BlueRates = {6, 12, 30, 60};
+const QColor NormalColour = Qt::black;
+const QPoint NormalHotSpot(2, 3);
+
+QByteArray laceFile()
+{
+    Ani a;
+    a.icons = {cur(picture(LaceColours[0]), {4, 4}), cur(picture(LaceColours[1]), {4, 4})};
+    a.rates = LaceRates;
+    return ani(a);
+}
+
+QByteArray blueFile(const QList<QColor> &colours = BlueColours)
+{
+    Ani a;
+    for (int i = 0; i < colours.size(); ++i)
+        a.icons << cur(picture(colours[i]), {i, 10 + i});
+    a.seq = BlueSeq;
+    a.rates = BlueRates;
+    return ani(a);
+}
+
+void writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QColor shownColour(const QWidget &w) { return w.cursor().pixmap().toImage().pixelColor(8, 8); }
+
+} // namespace
+
+class TestMediaCursor : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+
+    void init()
+    {
+        delete ProgramCursor::instance();
+        CTest::ThemeCursor.reset();
+        writeFile("Lace.ani", laceFile());
+        writeFile("Blue.ani", blueFile());
+        writeFile("NORMAL01.cur", cur(picture(NormalColour), NormalHotSpot));
+    }
+
+    void themeActions_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QPoint>("hotSpot");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("Lace") << 0 << LaceColours[0] << QPoint(4, 4) << 2 << 50;
+        QTest::newRow("Blue") << 1 << BlueColours[0] << QPoint(0, 10) << 3 << 100;
+        QTest::newRow("Normal") << 2 << NormalColour << NormalHotSpot << 1 << -1;
+    }
+    void themeActions()
+    {
+        QFETCH(int, action);
+        QFETCH(QColor, colour);
+        QFETCH(QPoint, hotSpot);
+        QFETCH(int, frames);
+        QFETCH(int, interval);
+        QWidget window;
+        window.show();
+        const std::function<void()> actions[] = {CTest::SetLaceCursor, CTest::SetBlueCursor,
+                                                 CTest::SetNormalCursor};
+        actions[action]();
+        QVERIFY(CTest::ThemeCursor);
+        QCOMPARE(CTest::ThemeCursor->frames.size(), frames);
+        QCOMPARE(ProgramCursor::instance()->cursor(), CTest::ThemeCursor);
+        QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(shownColour(window), colour);
+        QCOMPARE(window.cursor().hotSpot(), hotSpot);
+        QCOMPARE(ProgramCursor::instance()->isAnimating(), interval > 0);
+        if (interval > 0)
+            QCOMPARE(ProgramCursor::instance()->stepInterval(), interval);
+    }
+
+    void blueReachesEveryWindowButNotOwnCursors()
+    {
+        QWidget before;
+        auto *edit = new QLineEdit(&before);
+        QWidget pointing;
+        pointing.setCursor(Qt::PointingHandCursor);
+        before.show();
+        pointing.show();
+        CTest::SetBlueCursor();
+
+        QWidget after;
+        after.show();
+        QMessageBox box(QMessageBox::Information, "t", "x");
+        box.show();
+        for (const QWidget *w : {&before, &after, static_cast<QWidget *>(&box)}) {
+            QCOMPARE(shownColour(*w), BlueColours[0]);
+            QCOMPARE(w->cursor().hotSpot(), QPoint(0, 10));
+        }
+        QCOMPARE(edit->cursor().shape(), Qt::IBeamCursor);
+        QCOMPARE(pointing.cursor().shape(), Qt::PointingHandCursor);
+        box.close();
+    }
+
+    void animationFollowsSequenceAndRates()
+    {
+        QWidget window;
+        window.show();
+        CTest::SetBlueCursor();
+        ProgramCursor *pc = ProgramCursor::instance();
+        // Two rounds, so the wrap back to the first step is covered.
+        for (int i = 0; i < 2 * BlueSeq.size(); ++i) {
+            const int step = i % BlueSeq.size();
+            QCOMPARE(pc->step(), step);
+            QCOMPARE(shownColour(window), BlueColours[BlueSeq[step]]);
+            QCOMPARE(window.cursor().hotSpot(), QPoint(BlueSeq[step], 10 + BlueSeq[step]));
+            QCOMPARE(pc->stepInterval(), (CursorStep{0, BlueRates[step]}.durationMs()));
+            QVERIFY(pc->isAnimating());
+            pc->advance();
+        }
+    }
+
+    void laceThenNormalLeavesNormalArrow()
+    {
+        QWidget window;
+        window.show();
+        CTest::SetLaceCursor();
+        ProgramCursor::instance()->advance();
+        QCOMPARE(shownColour(window), LaceColours[1]);
+        CTest::SetNormalCursor();
+        QCOMPARE(shownColour(window), NormalColour);
+        QCOMPARE(window.cursor().hotSpot(), NormalHotSpot);
+        QVERIFY(!ProgramCursor::instance()->isAnimating());
+        QWidget later;
+        later.show();
+        QCOMPARE(shownColour(later), NormalColour);
+    }
+
+    void choosingThemeAgainReloadsItsFile()
+    {
+        QWidget window;
+        window.show();
+        CTest::SetBlueCursor();
+        ProgramCursor::instance()->advance();
+        const std::shared_ptr<const CursorFile> first = CTest::ThemeCursor;
+        writeFile("Blue.ani", blueFile({Qt::green, Qt::red, Qt::gray}));
+        CTest::SetBlueCursor();
+        QVERIFY(CTest::ThemeCursor != first);
+        QCOMPARE(ProgramCursor::instance()->step(), 0);
+        QCOMPARE(shownColour(window), QColor(Qt::green));
+    }
+
+    void failedLoadKeepsCursorInForce_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // null: file removed
+        QTest::addColumn<int>("action");
+        QTest::newRow("Lace missing") << "Lace.ani" << QByteArray() << 0;
+        QTest::newRow("Lace truncated") << "Lace.ani" << laceFile().left(300) << 0;
+        QTest::newRow("Lace not a cursor") << "Lace.ani" << QByteArray("hello") << 0;
+        QTest::newRow("NORMAL01 missing at exit") << "NORMAL01.cur" << QByteArray() << 2;
+        QTest::newRow("Blue empty, chosen again") << "Blue.ani" << QByteArray("") << 1;
+    }
+    void failedLoadKeepsCursorInForce()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(int, action);
+        QWidget window;
+        window.show();
+        CTest::SetBlueCursor();
+        const std::shared_ptr<const CursorFile> blue = CTest::ThemeCursor;
+        QVERIFY(blue);
+        if (content.isNull())
+            QVERIFY(QFile::remove(file));
+        else
+            writeFile(file, content);
+        const std::function<void()> actions[] = {CTest::SetLaceCursor, CTest::SetBlueCursor,
+                                                 CTest::SetNormalCursor};
+        actions[action]();
+        QVERIFY(!CTest::ThemeCursor);
+        QCOMPARE(ProgramCursor::instance()->cursor(), blue);
+        QCOMPARE(shownColour(window), BlueColours[0]);
+        QVERIFY(ProgramCursor::instance()->isAnimating());
+    }
+
+    void missingBlueLeavesDefaultArrow()
+    {
+        QVERIFY(QFile::remove("Blue.ani"));
+        QWidget window;
+        window.show();
+        CTest::SetBlueCursor();
+        QVERIFY(!CTest::ThemeCursor);
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!window.testAttribute(Qt::WA_SetCursor));
+        QVERIFY(!ProgramCursor::instance()->isAnimating());
+    }
+};
+
+QTEST_MAIN(TestMediaCursor)
+#include "test_media_cursor.moc"
