@@ -1,0 +1,68 @@
+#include "media/gifanimation.h"
+
+#include "media/imagearray.h"
+#include "media/modanigif.h"
+
+GifAnimation::GifAnimation(ImageArray *array, QObject *parent) : QObject(parent), m_array(array) {
+    connect(&m_timer, &QTimer::timeout, this, &GifAnimation::tick);
+}
+
+bool GifAnimation::start(const QString &fileName) {
+    setEnabled(true);
+    if (!m_array || !modAniGif::LoadGifFrames(fileName, *m_array))
+        return false;
+    m_frame = 0;
+    setIntervalFromTag(0);
+    setEnabled(true);
+    return true;
+}
+
+void GifAnimation::tick() {
+    if (!m_array)
+        return;
+    // Each animation wraps after its own last element, whatever order the loads
+    // of the windows ran in.
+    const int last = m_array->count() - 1;
+    if (m_frame < last) {
+        m_array->setVisible(m_frame, false);
+        ++m_frame;
+        m_array->setVisible(m_frame, true);
+        setIntervalFromTag(m_frame);
+    } else {
+        m_frame = 0;
+        for (int i = 1; i <= last; ++i)
+            m_array->setVisible(i, false);
+        m_array->setVisible(0, true);
+        setIntervalFromTag(0);
+    }
+}
+
+void GifAnimation::setEnabled(bool enabled) {
+    m_enabled = enabled;
+    apply();
+}
+
+bool GifAnimation::setInterval(int milliseconds) {
+    if (milliseconds < 0)
+        return false;
+    m_interval = milliseconds;
+    apply();
+    return true;
+}
+
+bool GifAnimation::setIntervalFromTag(int index) {
+    if (!m_array || !m_array->exists(index))
+        return false;
+    bool ok = false;
+    const int ms = m_array->tag(index).trimmed().toInt(&ok);
+    return ok && setInterval(ms);
+}
+
+// A QTimer with interval 0 would fire on every pass of the event loop; here it
+// stops instead. Setting the interval restarts the countdown.
+void GifAnimation::apply() {
+    if (m_enabled && m_interval > 0)
+        m_timer.start(m_interval);
+    else
+        m_timer.stop();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// One animation of a window: its image array, the frame counter (GifFrame) and
+// the timer (tmrGIF1/tmrGIF2) that shows one element at a time for the delay in
+// its tag (milliseconds). GUI thread only; the array belongs to the window.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+class ImageArray;
+
+class GifAnimation : public QObject {
+    Q_OBJECT
+  public:
+    explicit GifAnimation(ImageArray *array, QObject *parent = nullptr);
+
+    // The start steps: enable the timer, load fileName into the array, and on
+    // success set the frame counter to 0 and the interval to element 0's delay.
+    // Returns what the load returned.
+    bool start(const QString &fileName);
+
+    // The timer's handler: shows the next element, or element 0 after the
+    // animation's own last one. A failing step is skipped.
+    void tick();
+
+    int frame() const { return m_frame; }
+    void setFrame(int frame) { m_frame = frame; }
+
+    // The timer ticks only while enabled with an interval above 0.
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    int interval() const { return m_interval; }
+    bool setInterval(int milliseconds); // refuses a negative interval
+    const QTimer &timer() const { return m_timer; }
+
+  private:
+    bool setIntervalFromTag(int index);
+    void apply();
+
+    QPointer<ImageArray> m_array;
+    QTimer m_timer;
+    int m_frame = 0;
+    int m_interval = 0;
+    bool m_enabled = false;
+};

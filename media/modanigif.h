@@ -1,0 +1,32 @@
+#pragma once
+// Loads the frames of an animated GIF into an image array, one element per frame.
+// GUI thread only. Offsets are read in pixels and placed in twips; delays are
+// stored in each element's tag in milliseconds.
+#include <QString>
+
+class ImageArray;
+
+namespace modAniGif {
+
+// Last-frame index (frames less one) of each animation, filled in load order;
+// 0 counts as free. Kept for the whole run.
+extern int LastFrame1;
+extern int LastFrame2;
+extern int LastFrame3;
+extern int LastFrame4;
+
+// Error numbers shown in "Error No. n when reading file".
+enum LoadError {
+    ReadFailed = 1,     // the file could not be opened or read in full
+    FrameHeadShort = 2, // a frame ends before its delay or offset (truncated file)
+    PictureInvalid = 3, // a frame's picture could not be decoded
+};
+
+// Cuts fileName (a bare name is looked up in the working folder) into frames:
+// frame 1 goes into element 0, which keeps its place; each further frame into a
+// hidden clone placed at element 0's place plus the frame's offset. Returns false,
+// after a modal message, when the file is missing, is no GIF or fails to load.
+// Serves pending events other than user input after each frame.
+bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF);
+
+} // namespace modAniGif

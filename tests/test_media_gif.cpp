@@ -1,0 +1,537 @@
+#include "media/gifanimation.h"
+#include "media/gifcutter.h"
+#include "media/imagearray.h"
+#include "media/modanigif.h"
+#include "platform/messagebox.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+// GIF fixtures are assembled byte by byte: a four-colour palette (red, green,
+// blue, white), LZW data with 3-bit codes and a clear code before every second
+// pixel, so the code width never grows.
+namespace {
+
+struct FrameSpec {
+    int delay = 10; // hundredths of a second
+    int x = 0, y = 0, w = 16, h = 24;
+    int colour = 0;
+    bool gce = true;
+    QByteArray extraData; // further data sub-block after the LZW data
+};
+
+struct FileSpec {
+    QByteArray version = "89a";
+    bool loopExtension = true; // ends with 0x00, so the first marker is found there
+    QList<FrameSpec> frames;
+};
+
+const QRgb kColours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+
+void putWord(QByteArray &b, int v) {
+    b += char(v & 0xFF);
+    b += char((v >> 8) & 0xFF);
+}
+
+QByteArray lzw(int pixels, int colour) {
+    QList<int> codes;
+    for (int i = 0; i < pixels; ++i) {
+        if (i % 2 == 0)
+            codes << 4;
+        codes << colour;
+    }
+    codes << 5;
+    QByteArray out;
+    int acc = 0, bits = 0;
+    for (int c : codes) {
+        acc |= c << bits;
+        bits += 3;
+        while (bits >= 8) {
+            out += char(acc & 0xFF);
+            acc >>= 8;
+            bits -= 8;
+        }
+    }
+    if (bits)
+        out += char(acc & 0xFF);
+    return out;
+}
+
+QByteArray gifFile(const FileSpec &spec) {
+    QByteArray b = "GIF" + spec.version;
+    putWord(b, 16);
+    putWord(b, 24);
+    b += char(0x81); // global colour table of 4 entries
+    b += char(0);
+    b += char(0);
+    for (QRgb c : kColours) {
+        b += char(qRed(c));
+        b += char(qGreen(c));
+        b += char(qBlue(c));
+    }
+    if (spec.loopExtension)
+        b += QByteArray::fromHex("21FF0B4E45545343415045322E300301000000");
+    for (const FrameSpec &f : spec.frames) {
+        if (f.gce) {
+            b += QByteArray::fromHex("21F90400");
+            putWord(b, f.delay);
+            b += char(0);
+            b += char(0);
+        }
+        b += char(0x2C);
+        putWord(b, f.x);
+        putWord(b, f.y);
+        putWord(b, f.w);
+        putWord(b, f.h);
+        b += char(0);
+        b += char(2);
+        const QByteArray data = lzw(f.w * f.h, f.colour);
+        for (qsizetype i = 0; i < data.size(); i += 255) {
+            const QByteArray block = data.mid(i, 255);
+            b += char(block.size());
+            b += block;
+        }
+        if (!f.extraData.isEmpty()) {
+            b += char(f.extraData.size());
+            b += f.extraData;
+        }
+        b += char(0);
+    }
+    b += char(0x3B);
+    return b;
+}
+
+FileSpec threeFrames() {
+    FileSpec s;
+    s.frames = {{10, 0, 0, 16, 24, 0}, // 100 ms, red, full screen
+                {50, 10, 20, 2, 3, 1}, // 500 ms, green, at (10, 20)
+                {1, 1, 2, 4, 4, 2}};   // 10 ms, blue, at (1, 2)
+    return s;
+}
+
+FileSpec frames(QList<FrameSpec> list) {
+    FileSpec s;
+    s.frames = std::move(list);
+    return s;
+}
+
+// Marker bytes inside a data sub-block that the LZW decoder ignores: a false frame
+// with a delay of 7 and an offset of (3, 4) as far as the byte search can tell.
+const QByteArray kFalseMarker = QByteArray::fromHex("0021F90400070000002C03000400");
+
+struct Expected {
+    QList<int> delays;
+    QList<QPoint> offsets;
+    GifCutFailure failure = GifCutFailure::None;
+};
+
+QList<QPoint> noOffsets(int n) {
+    return QList<QPoint>(n, QPoint(0, 0));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expected)
+
+class TestMediaGif : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *m_dir = nullptr;
+    QString m_startDir;
+    QList<messagebox::Message> m_messages;
+    QWidget *m_window = nullptr;
+    QWidget *m_box = nullptr;
+    ImageArray *m_array = nullptr;
+
+    void write(const QString &name, const QByteArray &bytes) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList folder() const {
+        return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                         QDir::Name);
+    }
+    static QRgb colourAt(const QPixmap &p, int x, int y) {
+        return p.toImage().pixel(x, y) | 0xFF000000;
+    }
+    static void resetRecords() {
+        modAniGif::LastFrame1 = modAniGif::LastFrame2 = 0;
+        modAniGif::LastFrame3 = modAniGif::LastFrame4 = 0;
+    }
+    QList<int> records() const {
+        return {modAniGif::LastFrame1, modAniGif::LastFrame2, modAniGif::LastFrame3,
+                modAniGif::LastFrame4};
+    }
+
+  private slots:
+    void initTestCase() {
+        QCoreApplication::setApplicationName("Velwyn");
+        messagebox::setCapture([this](const messagebox::Message &m) { m_messages << m; });
+        m_startDir = QDir::currentPath();
+    }
+    void init() {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+        QDir::setCurrent(m_dir->path());
+        m_messages.clear();
+        resetRecords();
+        m_window = new QWidget;
+        m_window->resize(400, 400);
+        m_box = new QWidget(m_window);
+        m_box->setGeometry(20, 20, 200, 200);
+        m_array = new ImageArray(m_box, 120, 120, 2565, 1980);
+        QPixmap stored(171, 132);
+        stored.fill(Qt::black);
+        m_array->setPicture(0, stored);
+        m_window->show();
+    }
+    void cleanup() {
+        delete m_window;
+        QDir::setCurrent(m_startDir);
+        delete m_dir;
+    }
+    void cleanupTestCase() { messagebox::setCapture(nullptr); }
+
+    void cutsFramesByMarkerSearch_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Expected>("expected");
+
+        QTest::newRow("three frames")
+            << gifFile(threeFrames()) << Expected{{100, 500, 10}, {{0, 0}, {10, 20}, {1, 2}}};
+        QTest::newRow("single frame") << gifFile(frames({{50}})) << Expected{{500}, noOffsets(1)};
+        QTest::newRow("zero delay")
+            << gifFile(frames({{0}, {0, 5, 6, 2, 2}})) << Expected{{0, 0}, {{0, 0}, {5, 6}}};
+        FileSpec old = threeFrames();
+        old.version = "87a";
+        for (FrameSpec &f : old.frames)
+            f.gce = false;
+        QTest::newRow("GIF87a") << gifFile(old) << Expected{{}, {}, GifCutFailure::NotGif};
+        FileSpec noGce = threeFrames();
+        for (FrameSpec &f : noGce.frames)
+            f.gce = false;
+        QTest::newRow("GIF89a without extension")
+            << gifFile(noGce) << Expected{{}, {}, GifCutFailure::NotGif};
+        QTest::newRow("not a GIF") << QByteArray("BM\x10\x00\x21\xF9\x04\x00\x05\x00\x00\x00", 12)
+                                   << Expected{{}, {}, GifCutFailure::NotGif};
+        QTest::newRow("empty") << QByteArray() << Expected{{}, {}, GifCutFailure::NotGif};
+
+        FileSpec inData = frames({{10}, {20, 0, 0, 2, 2, 1}});
+        inData.frames[0].extraData = kFalseMarker;
+        QTest::newRow("marker inside image data")
+            << gifFile(inData) << Expected{{100, 70, 200}, {{0, 0}, {3, 4}, {0, 0}}};
+
+        // Without the loop extension the first extension follows the palette's last
+        // byte (0xFF), so the head swallows frame 1 and frame 2 comes first.
+        FileSpec noLoop = threeFrames();
+        noLoop.loopExtension = false;
+        QTest::newRow("first extension not after 0x00")
+            << gifFile(noLoop) << Expected{{500, 10}, {{0, 0}, {1, 2}}};
+
+        const QByteArray full = gifFile(threeFrames());
+        const qsizetype third = full.lastIndexOf(QByteArray::fromHex("0021F9"));
+        QTest::newRow("truncated in a frame head")
+            << full.left(third + 12)
+            << Expected{{100, 500}, {{0, 0}, {10, 20}}, GifCutFailure::FrameHeadShort};
+        QTest::newRow("truncated before the first delay")
+            << full.left(full.indexOf(QByteArray::fromHex("0021F9")) + 6)
+            << Expected{{}, {}, GifCutFailure::FrameHeadShort};
+    }
+    void cutsFramesByMarkerSearch() {
+        QFETCH(QByteArray, file);
+        QFETCH(Expected, expected);
+        const GifCut cut = cutGifFrames(file);
+        QCOMPARE(cut.failure, expected.failure);
+        QList<int> delays;
+        QList<QPoint> offsets;
+        for (const GifPiece &p : cut.frames) {
+            delays << p.delayMs;
+            offsets << p.rect.topLeft();
+        }
+        QCOMPARE(delays, expected.delays);
+        QCOMPARE(offsets, expected.offsets);
+    }
+
+    // Each piece is the head (up to the first marker's 0x00 0x21) plus the bytes from
+    // the frame's 0xF9 to the next marker's 0x00 0x21; the last stops two bytes short
+    // of the end of the file.
+    void piecesAreHeadPlusExactBytes() {
+        const QByteArray file = gifFile(threeFrames());
+        const QByteArray marker = QByteArray::fromHex("0021F9");
+        QList<qsizetype> at;
+        for (qsizetype i = file.indexOf(marker); i >= 0; i = file.indexOf(marker, i + 1))
+            at << i;
+        QCOMPARE(at.size(), 3);
+        const QByteArray head = file.left(at[0] + 2);
+        const GifCut cut = cutGifFrames(file);
+        QCOMPARE(cut.frames.size(), 3);
+        QCOMPARE(cut.frames[0].gif, head + file.mid(at[0] + 2, at[1] - at[0]));
+        QCOMPARE(cut.frames[1].gif, head + file.mid(at[1] + 2, at[2] - at[1]));
+        QCOMPARE(cut.frames[2].gif, head + file.mid(at[2] + 2, file.size() - at[2] - 4));
+        QCOMPARE(cut.frames[1].rect, QRect(10, 20, 2, 3));
+    }
+
+    // The loader relies on Qt's reader taking a piece that has no trailer, ends in a
+    // stray 0x21 or lacks the final zero-length block.
+    void qtReadsPiecesWithoutTrailer() {
+        const GifCut cut = cutGifFrames(gifFile(threeFrames()));
+        QCOMPARE(cut.frames.size(), 3);
+        for (int n = 0; n < 3; ++n) {
+            QBuffer b;
+            b.setData(cut.frames[n].gif);
+            b.open(QIODevice::ReadOnly);
+            QImageReader reader(&b, "gif");
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            const QPoint inside = cut.frames[n].rect.topLeft() + QPoint(n ? 1 : 0, n ? 1 : 0);
+            QCOMPARE(image.pixel(inside) | 0xFF000000, kColours[n]);
+        }
+    }
+
+    void loadsFramesIntoArray() {
+        write("Title1.gif", gifFile(threeFrames()));
+        QVERIFY(modAniGif::LoadGifFrames("Title1.gif", *m_array));
+        QVERIFY(m_messages.isEmpty());
+
+        QCOMPARE(m_array->count(), 3);
+        QCOMPARE((QList<bool>{m_array->visible(0), m_array->visible(1), m_array->visible(2)}),
+                 (QList<bool>{true, false, false}));
+        QCOMPARE((QStringList{m_array->tag(0), m_array->tag(1), m_array->tag(2)}),
+                 (QStringList{"100", "500", "10"}));
+        // Element 0 keeps its place; the others sit at its place plus their offset.
+        QCOMPARE(QPoint(m_array->left(0), m_array->top(0)), QPoint(120, 120));
+        QCOMPARE(QPoint(m_array->left(1), m_array->top(1)), QPoint(270, 420));
+        QCOMPARE(QPoint(m_array->left(2), m_array->top(2)), QPoint(135, 150));
+        QCOMPARE(m_array->label(1)->pos(), QPoint(18, 28));
+
+        QCOMPARE(m_array->picture(0).size(), QSize(16, 24));
+        QCOMPARE(colourAt(m_array->picture(0), 15, 23), kColours[0]);
+        QCOMPARE(m_array->picture(1).size(), QSize(2, 3));
+        QCOMPARE(colourAt(m_array->picture(1), 0, 0), kColours[1]);
+        QCOMPARE(m_array->picture(2).size(), QSize(4, 4));
+        QCOMPARE(colourAt(m_array->picture(2), 3, 3), kColours[2]);
+        QCOMPARE(m_array->label(1)->size(), QSize(2, 3));
+
+        QCOMPARE(records(), (QList<int>{2, 0, 0, 0}));
+        QCOMPARE(folder(), QStringList{"Title1.gif"});
+    }
+
+    void loadFailures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("elementsLeft");
+
+        const QByteArray full = gifFile(threeFrames());
+        QTest::newRow("empty name") << "" << QByteArray() << "File  not found" << 3;
+        QTest::newRow("missing file")
+            << "Candle8.gif" << QByteArray() << "File Candle8.gif not found" << 3;
+        FileSpec old = threeFrames();
+        old.version = "87a";
+        for (FrameSpec &f : old.frames)
+            f.gce = false;
+        QTest::newRow("GIF87a") << "Old.gif" << gifFile(old) << "This file is not a *.gif file"
+                                << 1;
+        FileSpec noGce = threeFrames();
+        for (FrameSpec &f : noGce.frames)
+            f.gce = false;
+        QTest::newRow("no extension")
+            << "Plain.gif" << gifFile(noGce) << "This file is not a *.gif file" << 1;
+        QTest::newRow("text") << "Text.gif" << QByteArray("hello\n")
+                              << "This file is not a *.gif file" << 1;
+        QTest::newRow("truncated")
+            << "Cut.gif" << full.left(full.lastIndexOf(QByteArray::fromHex("0021F9")) + 12)
+            << "Error No. 2 when reading file" << 2;
+        // Frame 2 has a descriptor but no image data at all.
+        QByteArray broken = gifFile(frames({{10}, {20, 0, 0, 2, 2, 1}, {30}}));
+        const QByteArray marker = QByteArray::fromHex("0021F9");
+        const qsizetype second = broken.indexOf(marker, broken.indexOf(marker) + 1);
+        const qsizetype third = broken.indexOf(marker, second + 1);
+        broken.remove(second + 19, third - (second + 19));
+        QTest::newRow("undecodable frame")
+            << "Broken.gif" << broken << "Error No. 3 when reading file" << 2;
+    }
+    void loadFailures() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        QFETCH(int, elementsLeft);
+
+        // An earlier load leaves clones that a new load first destroys.
+        write("Earlier.gif", gifFile(threeFrames()));
+        QVERIFY(modAniGif::LoadGifFrames("Earlier.gif", *m_array));
+        resetRecords();
+        if (!file.isNull())
+            write(name, file);
+
+        QVERIFY(!modAniGif::LoadGifFrames(name, *m_array));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, message);
+        QCOMPARE(m_messages[0].title, QString("Velwyn"));
+        QCOMPARE(m_messages[0].icon, messagebox::Icon::Critical);
+        QCOMPARE(m_array->count(), elementsLeft);
+        QCOMPARE(records(), (QList<int>{0, 0, 0, 0}));
+        QVERIFY(!folder().contains("temp.gif"));
+    }
+
+    // A record holding 0 is free, so a one-frame animation leaves its record to the
+    // next load; the fourth and later loads overwrite LastFrame4.
+    void recordsFollowLoadOrder() {
+        write("One.gif", gifFile(frames({{10}})));
+        write("Two.gif", gifFile(frames({{10}, {20}})));
+        write("Three.gif", gifFile(threeFrames()));
+        const QList<std::pair<QString, QList<int>>> steps = {
+            {"Three.gif", {2, 0, 0, 0}}, {"One.gif", {2, 0, 0, 0}},   {"Two.gif", {2, 1, 0, 0}},
+            {"Two.gif", {2, 1, 1, 0}},   {"Three.gif", {2, 1, 1, 2}}, {"Two.gif", {2, 1, 1, 1}},
+        };
+        for (const auto &[file, expected] : steps) {
+            QVERIFY(modAniGif::LoadGifFrames(file, *m_array));
+            QCOMPARE(records(), expected);
+        }
+        QCOMPARE(m_array->count(), 2);
+    }
+
+    // Each animation wraps after its own last frame, even when the load-order
+    // records would name another animation's count.
+    void animationsShowEachFrameForItsDelayAndWrap() {
+        // Frame 1 of the first animation lasts a minute, so it cannot tick while the
+        // second one loads.
+        FileSpec first = threeFrames();
+        first.frames[0].delay = 6000;
+        write("Title1.gif", gifFile(first));
+        write("Title2.gif", gifFile(frames({{40}, {60, 1, 1, 2, 2, 1}})));
+        QWidget box2(m_window);
+        ImageArray second(&box2, 120, 120, 2565, 1980);
+        GifAnimation gif1(m_array), gif2(&second);
+        QVERIFY(gif1.start("Title1.gif"));
+        QVERIFY(gif2.start("Title2.gif"));
+        modAniGif::LastFrame1 = 1;
+        modAniGif::LastFrame2 = 5;
+
+        auto shown = [](const ImageArray &a) {
+            QList<int> v;
+            for (int i = 0; i < a.count(); ++i)
+                if (a.visible(i))
+                    v << i;
+            return v;
+        };
+        QCOMPARE(gif1.frame(), 0);
+        QCOMPARE(gif1.interval(), 60000);
+        QVERIFY(gif1.isEnabled() && gif1.timer().isActive());
+        QCOMPARE(gif2.interval(), 400);
+
+        const QList<std::tuple<int, int, int, int>> steps = {
+            // gif1 frame, interval; gif2 frame, interval after each tick
+            {1, 500, 1, 600},
+            {2, 10, 0, 400},
+            {0, 60000, 1, 600},
+            {1, 500, 0, 400}};
+        for (const auto &[f1, i1, f2, i2] : steps) {
+            gif1.tick();
+            gif2.tick();
+            QCOMPARE(gif1.frame(), f1);
+            QCOMPARE(shown(*m_array), QList<int>{f1});
+            QCOMPARE(gif1.interval(), i1);
+            QCOMPARE(gif1.timer().interval(), i1);
+            QCOMPARE(gif2.frame(), f2);
+            QCOMPARE(shown(second), QList<int>{f2});
+            QCOMPARE(gif2.interval(), i2);
+        }
+    }
+
+    void zeroDelayStopsOnItsFrame() {
+        write("Candle7.gif", gifFile(frames({{10}, {0, 0, 0, 16, 24, 1}, {20}})));
+        write("Candle8.gif", gifFile(frames({{0}, {10}})));
+        GifAnimation candle(m_array);
+        QVERIFY(candle.start("Candle7.gif"));
+        QVERIFY(candle.timer().isActive());
+        candle.tick();
+        QCOMPARE(candle.frame(), 1);
+        QCOMPARE(candle.interval(), 0);
+        QVERIFY(candle.isEnabled());
+        QVERIFY(!candle.timer().isActive());
+
+        QWidget box2(m_window);
+        ImageArray second(&box2, 0, 0, 600, 3000);
+        GifAnimation still(&second);
+        QVERIFY(still.start("Candle8.gif"));
+        QCOMPARE(still.frame(), 0);
+        QVERIFY(still.isEnabled());
+        QVERIFY(!still.timer().isActive());
+    }
+
+    void singleFrameAlwaysWraps() {
+        write("Title1.gif", gifFile(frames({{30}})));
+        GifAnimation gif(m_array);
+        QVERIFY(gif.start("Title1.gif"));
+        QCOMPARE(modAniGif::LastFrame1, 0);
+        for (int i = 0; i < 3; ++i) {
+            gif.tick();
+            QCOMPARE(gif.frame(), 0);
+            QVERIFY(m_array->visible(0));
+            QCOMPARE(gif.interval(), 300);
+        }
+    }
+
+    // A missing file leaves the stored picture in element 0 and the timer enabled
+    // with interval 0, so nothing ticks.
+    void failedStartStandsStill() {
+        const QImage stored = m_array->picture(0).toImage();
+        GifAnimation gif(m_array);
+        QVERIFY(!gif.start("Candle8.gif"));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, QString("File Candle8.gif not found"));
+        QVERIFY(gif.isEnabled());
+        QCOMPARE(gif.interval(), 0);
+        QVERIFY(!gif.timer().isActive());
+        QCOMPARE(m_array->picture(0).toImage(), stored);
+    }
+
+    void tickSkipsFailingSteps() {
+        write("Title1.gif", gifFile(threeFrames()));
+        GifAnimation gif(m_array);
+        QVERIFY(gif.start("Title1.gif"));
+        m_array->setTag(1, "soon");
+        gif.tick();
+        QCOMPARE(gif.frame(), 1);
+        QVERIFY(m_array->visible(1));
+        QCOMPARE(gif.interval(), 100);
+
+        m_array->destroyClones();
+        gif.tick();
+        QCOMPARE(gif.frame(), 0);
+        QVERIFY(m_array->visible(0));
+        QCOMPARE(gif.interval(), 100);
+    }
+
+    // Pending events run after each frame: a timer due before the load fires once
+    // frame 1 is in, and a window closed by such an event ends the load quietly.
+    void eventsRunBetweenFrames() {
+        write("Candle7.gif", gifFile(threeFrames()));
+        int countAtTick = -1;
+        QTimer::singleShot(0, m_array, [&] { countAtTick = m_array->count(); });
+        QVERIFY(modAniGif::LoadGifFrames("Candle7.gif", *m_array));
+        QCOMPARE(countAtTick, 1);
+
+        QPointer<QWidget> window = new QWidget;
+        auto *box = new QWidget(window);
+        auto *array = new ImageArray(box, 0, 0, 600, 3000);
+        GifAnimation gif(array);
+        QTimer::singleShot(0, window, [&] { delete window.data(); });
+        QVERIFY(!gif.start("Candle7.gif"));
+        QVERIFY(window.isNull());
+        gif.tick();
+        QVERIFY(m_messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMediaGif)
+#include "test_media_gif.moc"
