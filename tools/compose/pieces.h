@@ -1,0 +1,23 @@
+// The eight pieces that ship with the program, in the order of the music menu.
+#pragma once
+
+#include "arranger.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace compose {
+
+struct Track {
+    std::string title;
+    std::string file; // name in the data folder, letter case as the player asks for it
+    PieceSpec spec;
+};
+
+std::vector<Track> allTracks();
+
+// The module bytes of a song in the given format.
+std::vector<std::uint8_t> writeSong(const Song &song, Format format);
+
+} // namespace compose
