@@ -1,0 +1,904 @@
+#include "decokit.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace deco {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+double rad(double deg) { return deg * kPi / 180.0; }
+QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(rad(deg)), r * std::sin(rad(deg))); }
+
+QPen outline(double w, QColor c = kGoldDark) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+} // namespace
+
+QColor suitColour(int suit)
+{
+    switch (suit) {
+    case Batons: return QColor(196, 84, 40);
+    case Cups: return QColor(36, 118, 168);
+    case Swords: return QColor(120, 132, 172);
+    default: return QColor(60, 132, 74);
+    }
+}
+
+QFont serif(double pixelSize, bool bold)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    f.setPixelSize(qMax(1, int(std::lround(pixelSize))));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QPainterPath starPath(QPointF c, double r, int points, double innerRatio, double rotationDeg)
+{
+    QPainterPath path;
+    for (int i = 0; i < points * 2; ++i) {
+        const double a = rotationDeg + i * 180.0 / points;
+        const QPointF pt = polar(c, i % 2 ? r * innerRatio : r, a);
+        i == 0 ? path.moveTo(pt) : path.lineTo(pt);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+void star(QPainter &p, QPointF c, double r, int points, QColor fill, double innerRatio)
+{
+    p.save();
+    p.setPen(outline(r * 0.06, fill.darker(160)));
+    p.setBrush(fill);
+    p.drawPath(starPath(c, r, points, innerRatio));
+    p.restore();
+}
+
+void sparkle(QPainter &p, QPointF c, double r, QColor fill)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(starPath(c, r, 4, 0.22));
+    p.restore();
+}
+
+void sunburst(QPainter &p, QPointF c, double r0, double r1, int rays, QColor colour, double startDeg, double spanDeg)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    const double step = spanDeg / rays;
+    for (int i = 0; i < rays; ++i) {
+        const double a = startDeg + i * step;
+        QPainterPath ray;
+        ray.moveTo(polar(c, r0, a));
+        ray.lineTo(polar(c, r1, a - step * 0.22));
+        ray.lineTo(polar(c, r1, a + step * 0.22));
+        ray.closeSubpath();
+        p.drawPath(ray);
+    }
+    p.restore();
+}
+
+void sun(QPainter &p, QPointF c, double r, bool face)
+{
+    p.save();
+    QRadialGradient glow(c, r * 2.2);
+    glow.setColorAt(0, QColor(255, 220, 120, 150));
+    glow.setColorAt(1, QColor(255, 200, 90, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(c, r * 2.2, r * 2.2);
+    for (int i = 0; i < 24; ++i) {
+        const double a = i * 15.0;
+        const double len = i % 2 ? r * 1.45 : r * 1.8;
+        QPainterPath ray;
+        ray.moveTo(polar(c, r * 0.9, a - 5));
+        if (i % 2) {
+            ray.lineTo(polar(c, len, a));
+        } else {
+            ray.quadTo(polar(c, r * 1.35, a + 6), polar(c, len, a));
+            ray.quadTo(polar(c, r * 1.35, a - 2), polar(c, r * 0.9, a + 5));
+        }
+        ray.lineTo(polar(c, r * 0.9, a + 5));
+        ray.closeSubpath();
+        p.setBrush(i % 2 ? QColor(250, 206, 90) : QColor(240, 150, 50));
+        p.drawPath(ray);
+    }
+    QRadialGradient disc(c - QPointF(r * 0.3, r * 0.3), r * 1.3);
+    disc.setColorAt(0, QColor(255, 244, 190));
+    disc.setColorAt(1, QColor(244, 180, 60));
+    p.setBrush(disc);
+    p.setPen(outline(r * 0.05, QColor(200, 120, 30)));
+    p.drawEllipse(c, r, r);
+    if (face) {
+        p.setPen(outline(r * 0.06, QColor(170, 96, 30)));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - r * 0.45, c.y() - r * 0.3, r * 0.3, r * 0.2), 0, 180 * 16);
+        p.drawArc(QRectF(c.x() + r * 0.15, c.y() - r * 0.3, r * 0.3, r * 0.2), 0, 180 * 16);
+        p.drawLine(c + QPointF(0, -r * 0.1), c + QPointF(-r * 0.08, r * 0.18));
+        p.drawArc(QRectF(c.x() - r * 0.3, c.y() + r * 0.1, r * 0.6, r * 0.35), 200 * 16, 140 * 16);
+    }
+    p.restore();
+}
+
+void moon(QPainter &p, QPointF c, double r, double phase, QColor lit, QColor dark)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(dark);
+    p.drawEllipse(c, r, r);
+    // The terminator is an ellipse of half-width r * |cos|; the lit half sits on
+    // the right while the moon waxes and on the left while it wanes.
+    const double a = phase * 2 * kPi;
+    const double k = std::cos(a);
+    const bool waxing = phase < 0.5;
+    QPainterPath half;
+    half.moveTo(c.x(), c.y() - r);
+    half.arcTo(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90, waxing ? -180 : 180);
+    QPainterPath term;
+    term.addEllipse(c, r * std::fabs(k), r);
+    QPainterPath litPath;
+    if ((waxing && k > 0) || (!waxing && k > 0))
+        litPath = half.subtracted(term);
+    else
+        litPath = half.united(term);
+    p.setBrush(lit);
+    p.drawPath(litPath);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(lit.darker(130), r * 0.05));
+    p.drawEllipse(c, r, r);
+    p.restore();
+}
+
+void crescent(QPainter &p, QPointF c, double r, double angleDeg, QColor fill)
+{
+    QPainterPath outer;
+    outer.addEllipse(c, r, r);
+    QPainterPath inner;
+    inner.addEllipse(polar(c, r * 0.45, angleDeg), r * 0.86, r * 0.86);
+    p.save();
+    p.setPen(outline(r * 0.06, fill.darker(150)));
+    p.setBrush(fill);
+    p.drawPath(outer.subtracted(inner));
+    p.restore();
+}
+
+void cloud(QPainter &p, QPointF c, double w, QColor fill)
+{
+    QPainterPath path;
+    const double h = w * 0.32;
+    path.addEllipse(QPointF(c.x() - w * 0.28, c.y() + h * 0.1), w * 0.22, h * 0.5);
+    path.addEllipse(QPointF(c.x(), c.y() - h * 0.15), w * 0.26, h * 0.7);
+    path.addEllipse(QPointF(c.x() + w * 0.28, c.y() + h * 0.08), w * 0.22, h * 0.55);
+    path.addRect(QRectF(c.x() - w * 0.4, c.y(), w * 0.8, h * 0.55));
+    path = path.simplified();
+    p.save();
+    p.setPen(outline(w * 0.015, fill.darker(135)));
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.restore();
+}
+
+void waves(QPainter &p, QRectF r, int rows, QColor line)
+{
+    p.save();
+    p.setPen(QPen(line, r.height() / rows * 0.18, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const double step = r.height() / rows;
+    const double wl = r.width() / 8;
+    for (int i = 0; i < rows; ++i) {
+        QPainterPath w;
+        const double y = r.top() + step * (i + 0.5);
+        const double shift = (i % 2) * wl / 2;
+        w.moveTo(r.left() - wl + shift, y);
+        for (double x = r.left() - wl + shift; x < r.right() + wl; x += wl)
+            w.quadTo(x + wl / 4, y - step * 0.35, x + wl / 2, y), w.quadTo(x + wl * 3 / 4, y + step * 0.35, x + wl, y);
+        p.drawPath(w);
+    }
+    p.restore();
+}
+
+void hills(QPainter &p, QRectF r, QColor fill, int humps, double phase)
+{
+    QPainterPath path;
+    path.moveTo(r.bottomLeft());
+    const int n = 64;
+    for (int i = 0; i <= n; ++i) {
+        const double t = double(i) / n;
+        const double y = r.top() + r.height() * (0.5 - 0.5 * std::sin(t * kPi * humps + phase));
+        path.lineTo(r.left() + t * r.width(), y);
+    }
+    path.lineTo(r.bottomRight());
+    path.closeSubpath();
+    p.save();
+    p.setPen(outline(1.5, fill.darker(140)));
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.restore();
+}
+
+void flames(QPainter &p, QRectF r, int tongues, QColor outer, QColor inner)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    const double w = r.width() / tongues;
+    for (int pass = 0; pass < 2; ++pass) {
+        p.setBrush(pass ? inner : outer);
+        const double s = pass ? 0.6 : 1.0;
+        for (int i = 0; i < tongues; ++i) {
+            const double cx = r.left() + w * (i + 0.5);
+            const double h = r.height() * s * (0.7 + 0.3 * std::fabs(std::sin(i * 2.3)));
+            QPainterPath t;
+            t.moveTo(cx - w * 0.55 * s, r.bottom());
+            t.cubicTo(cx - w * 0.6 * s, r.bottom() - h * 0.5, cx + w * 0.2, r.bottom() - h * 0.7, cx + w * 0.1,
+                      r.bottom() - h);
+            t.cubicTo(cx + w * 0.5 * s, r.bottom() - h * 0.6, cx + w * 0.6 * s, r.bottom() - h * 0.3,
+                      cx + w * 0.55 * s, r.bottom());
+            t.closeSubpath();
+            p.drawPath(t);
+        }
+    }
+    p.restore();
+}
+
+void lemniscate(QPainter &p, QPointF c, double w, QColor colour)
+{
+    QPainterPath path;
+    const int n = 96;
+    for (int i = 0; i <= n; ++i) {
+        const double t = 2 * kPi * i / n;
+        const double d = 1 + std::sin(t) * std::sin(t);
+        const QPointF pt(c.x() + w * 0.5 * std::cos(t) / d, c.y() + w * 0.5 * std::sin(t) * std::cos(t) / d);
+        i == 0 ? path.moveTo(pt) : path.lineTo(pt);
+    }
+    p.save();
+    p.setPen(QPen(colour, w * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.restore();
+}
+
+void pillar(QPainter &p, QRectF r, QColor body, QColor letterColour, const QString &letter)
+{
+    p.save();
+    const double cap = r.width() * 0.45;
+    QLinearGradient g(r.topLeft(), r.topRight());
+    g.setColorAt(0, body.darker(130));
+    g.setColorAt(0.4, body.lighter(120));
+    g.setColorAt(1, body.darker(150));
+    p.setPen(outline(1.5, kGoldDark));
+    p.setBrush(g);
+    p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + cap, r.width() * 0.8, r.height() - 2 * cap));
+    p.setBrush(kGold);
+    p.drawRect(QRectF(r.left(), r.top(), r.width(), cap * 0.5));
+    p.drawRect(QRectF(r.left() + r.width() * 0.05, r.top() + cap * 0.5, r.width() * 0.9, cap * 0.5));
+    p.drawRect(QRectF(r.left() + r.width() * 0.05, r.bottom() - cap, r.width() * 0.9, cap * 0.5));
+    p.drawRect(QRectF(r.left(), r.bottom() - cap * 0.5, r.width(), cap * 0.5));
+    // Fluting
+    p.setPen(QPen(body.darker(170), 1.2));
+    for (int i = 1; i < 4; ++i) {
+        const double x = r.left() + r.width() * (0.1 + 0.2 * i);
+        p.drawLine(QPointF(x, r.top() + cap * 1.2), QPointF(x, r.bottom() - cap * 1.2));
+    }
+    if (!letter.isEmpty()) {
+        p.setPen(letterColour);
+        p.setFont(serif(r.width() * 0.55));
+        p.drawText(QRectF(r.left(), r.top() + cap * 1.4, r.width(), r.width() * 0.8), Qt::AlignCenter, letter);
+    }
+    p.restore();
+}
+
+void rose(QPainter &p, QPointF c, double r, QColor petals)
+{
+    p.save();
+    p.setPen(outline(r * 0.08, petals.darker(160)));
+    p.setBrush(petals);
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(polar(c, r * 0.5, -90 + i * 72), r * 0.5, r * 0.5);
+    p.setBrush(kGold);
+    p.drawEllipse(c, r * 0.3, r * 0.3);
+    p.restore();
+}
+
+void lightning(QPainter &p, QPointF from, QPointF to, double width)
+{
+    const QPointF d = to - from;
+    const QPointF n(-d.y(), d.x());
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = n / len;
+    QPainterPath bolt;
+    const double zig[] = {0, 0.35, 0.3, 0.62, 0.56, 1.0};
+    const double side[] = {0, 1, -1, 1, -1, 0};
+    QPolygonF left, right;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF pt = from + d * zig[i] + u * side[i] * width * 1.4;
+        const double w = width * (1.0 - zig[i] * 0.8);
+        left << pt + u * w * 0.5;
+        right.prepend(pt - u * w * 0.5);
+    }
+    bolt.addPolygon(left + right);
+    bolt.closeSubpath();
+    p.save();
+    p.setPen(QPen(QColor(255, 250, 200), width * 0.25));
+    p.setBrush(QColor(255, 226, 90));
+    p.drawPath(bolt);
+    p.restore();
+}
+
+Pose figureLayout(const Figure &f)
+{
+    Pose pose;
+    const double r = f.height * 0.075;
+    pose.headRadius = r;
+    pose.headCentre = QPointF(f.base.x(), f.base.y() - f.height + r);
+    const double shoulderY = pose.headCentre.y() + r * 1.75;
+    pose.shoulderLeft = QPointF(f.base.x() - r * 1.35, shoulderY);
+    pose.shoulderRight = QPointF(f.base.x() + r * 1.35, shoulderY);
+    const double arm = f.height * 0.3;
+    pose.handLeft = polar(pose.shoulderLeft, arm, f.armLeft);
+    pose.handRight = polar(pose.shoulderRight, arm, f.armRight);
+    return pose;
+}
+
+Pose figure(QPainter &p, const Figure &f)
+{
+    const Pose pose = figureLayout(f);
+    const double r = pose.headRadius;
+    const QPointF hc = pose.headCentre;
+    const double x = f.base.x();
+    const double sy = pose.shoulderLeft.y();
+    const double by = f.base.y();
+    p.save();
+
+    if (f.halo) {
+        p.setPen(QPen(kGold, r * 0.12));
+        p.setBrush(QColor(250, 230, 150, 90));
+        p.drawEllipse(hc, r * 1.7, r * 1.7);
+    }
+    if (f.wings.isValid()) {
+        p.setPen(outline(r * 0.1, f.wings.darker(150)));
+        p.setBrush(f.wings);
+        for (int side : {-1, 1}) {
+            QPainterPath wing;
+            const QPointF root(x + side * r * 0.8, sy + r * 0.3);
+            wing.moveTo(root);
+            wing.cubicTo(root + QPointF(side * r * 3, -r * 4.5), root + QPointF(side * r * 5.5, -r * 3.5),
+                         root + QPointF(side * r * 5.2, r * 1.5));
+            wing.cubicTo(root + QPointF(side * r * 4, r * 3.8), root + QPointF(side * r * 2, r * 4.5),
+                         root + QPointF(side * r * 0.5, r * 5));
+            wing.closeSubpath();
+            p.drawPath(wing);
+            p.setPen(QPen(f.wings.darker(130), r * 0.08));
+            for (int k = 1; k < 5; ++k)
+                p.drawLine(root + QPointF(side * r * 0.4 * k, r * 0.3 * k),
+                           root + QPointF(side * r * (1.0 + 1.0 * k), r * (4.6 - 0.6 * k)));
+            p.setPen(outline(r * 0.1, f.wings.darker(150)));
+        }
+    }
+    if (f.head == Head::Veil) {
+        QPainterPath veil;
+        veil.moveTo(hc + QPointF(-r * 1.2, -r * 0.4));
+        veil.cubicTo(hc + QPointF(-r * 1.6, -r * 1.8), hc + QPointF(r * 1.6, -r * 1.8), hc + QPointF(r * 1.2, -r * 0.4));
+        veil.lineTo(QPointF(x + r * 2.4, sy + (by - sy) * 0.55));
+        veil.lineTo(QPointF(x - r * 2.4, sy + (by - sy) * 0.55));
+        veil.closeSubpath();
+        p.setPen(outline(r * 0.08, QColor(200, 200, 230)));
+        p.setBrush(QColor(225, 228, 245, 200));
+        p.drawPath(veil);
+    }
+    if (f.head == Head::Hood) {
+        p.setPen(outline(r * 0.1, f.robe.darker(160)));
+        p.setBrush(f.robe.darker(115));
+        QPainterPath hood;
+        hood.moveTo(hc + QPointF(-r * 1.6, r * 1.6));
+        hood.cubicTo(hc + QPointF(-r * 1.8, -r * 1.6), hc + QPointF(r * 0.4, -r * 2.6), hc + QPointF(r * 1.5, r * 1.6));
+        hood.closeSubpath();
+        p.drawPath(hood);
+    }
+    if (f.cloak.isValid()) {
+        QPainterPath cloak;
+        cloak.moveTo(pose.shoulderLeft + QPointF(-r * 0.3, 0));
+        cloak.cubicTo(QPointF(x - r * 2.6, sy + (by - sy) * 0.4), QPointF(x - r * 3.2, by - r), QPointF(x - r * 3.0, by));
+        cloak.lineTo(QPointF(x + r * 3.0, by));
+        cloak.cubicTo(QPointF(x + r * 3.2, by - r), QPointF(x + r * 2.6, sy + (by - sy) * 0.4),
+                      pose.shoulderRight + QPointF(r * 0.3, 0));
+        cloak.closeSubpath();
+        p.setPen(outline(r * 0.1, f.cloak.darker(160)));
+        p.setBrush(f.cloak);
+        p.drawPath(cloak);
+    }
+
+    // Body or robe
+    QPainterPath body;
+    if (f.seated) {
+        const double hipY = sy + (by - sy) * 0.48;
+        body.moveTo(pose.shoulderLeft);
+        body.lineTo(pose.shoulderRight);
+        body.quadTo(QPointF(x + r * 1.6, hipY - r), QPointF(x + r * 1.9, hipY));
+        body.lineTo(QPointF(x + r * 2.2, hipY + r * 0.9));
+        body.lineTo(QPointF(x + r * 1.9, by));
+        body.lineTo(QPointF(x - r * 1.9, by));
+        body.lineTo(QPointF(x - r * 2.2, hipY + r * 0.9));
+        body.lineTo(QPointF(x - r * 1.9, hipY));
+        body.quadTo(QPointF(x - r * 1.6, hipY - r), pose.shoulderLeft);
+    } else if (f.bare) {
+        const double hipY = sy + (by - sy) * 0.42;
+        body.moveTo(pose.shoulderLeft);
+        body.lineTo(pose.shoulderRight);
+        body.quadTo(QPointF(x + r * 0.9, hipY - r), QPointF(x + r * 1.3, hipY));
+        body.lineTo(QPointF(x + r * 0.9, by));
+        body.lineTo(QPointF(x + r * 0.2, by));
+        body.lineTo(QPointF(x, hipY + r * 1.2));
+        body.lineTo(QPointF(x - r * 0.2, by));
+        body.lineTo(QPointF(x - r * 0.9, by));
+        body.lineTo(QPointF(x - r * 1.3, hipY));
+        body.quadTo(QPointF(x - r * 0.9, hipY - r), pose.shoulderLeft);
+    } else {
+        body.moveTo(pose.shoulderLeft);
+        body.lineTo(pose.shoulderRight);
+        body.cubicTo(QPointF(x + r * 1.5, sy + (by - sy) * 0.5), QPointF(x + r * 2.4, by - r), QPointF(x + r * 2.5, by));
+        body.quadTo(QPointF(x, by + r * 0.25), QPointF(x - r * 2.5, by));
+        body.cubicTo(QPointF(x - r * 2.4, by - r), QPointF(x - r * 1.5, sy + (by - sy) * 0.5), pose.shoulderLeft);
+    }
+    body.closeSubpath();
+    const QColor bodyColour = f.bare ? f.skin : f.robe;
+    QLinearGradient shade(QPointF(x - r * 2.5, 0), QPointF(x + r * 2.5, 0));
+    shade.setColorAt(0, bodyColour.darker(125));
+    shade.setColorAt(0.45, bodyColour.lighter(112));
+    shade.setColorAt(1, bodyColour.darker(140));
+    p.setPen(outline(r * 0.1, bodyColour.darker(170)));
+    p.setBrush(shade);
+    p.drawPath(body);
+    if (!f.bare) {
+        // Deco trim: a belt and a central band
+        p.setPen(QPen(f.trim, r * 0.22, Qt::SolidLine, Qt::FlatCap));
+        const double beltY = sy + (by - sy) * (f.seated ? 0.4 : 0.33);
+        p.drawLine(QPointF(x - r * 1.45, beltY), QPointF(x + r * 1.45, beltY));
+        p.setPen(QPen(f.trim, r * 0.12, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(x, beltY), QPointF(x, by - r * 0.1));
+        p.drawLine(QPointF(x - r * 0.6, sy + r * 0.1), QPointF(x, sy + r * 0.9));
+        p.drawLine(QPointF(x + r * 0.6, sy + r * 0.1), QPointF(x, sy + r * 0.9));
+    }
+
+    // Arms: sleeve then hand
+    for (const auto &[shoulder, hand] : {std::pair{pose.shoulderLeft, pose.handLeft}, std::pair{pose.shoulderRight, pose.handRight}}) {
+        p.setPen(QPen(f.bare ? f.skin.darker(170) : bodyColour.darker(170), r * 0.95, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(shoulder, hand);
+        p.setPen(QPen(f.bare ? f.skin : bodyColour.lighter(105), r * 0.75, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(shoulder, hand);
+        p.setPen(outline(r * 0.06, f.skin.darker(150)));
+        p.setBrush(f.skin);
+        p.drawEllipse(hand, r * 0.42, r * 0.42);
+    }
+
+    // Head
+    p.setPen(outline(r * 0.08, f.skin.darker(150)));
+    p.setBrush(f.skin);
+    p.drawRect(QRectF(hc.x() - r * 0.35, hc.y() + r * 0.6, r * 0.7, r * 0.9));
+    if (f.head == Head::Skull) {
+        p.setBrush(kIvory);
+        p.drawEllipse(hc, r * 0.95, r);
+        p.setBrush(kInk);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(hc + QPointF(-r * 0.35, -r * 0.05), r * 0.25, r * 0.3);
+        p.drawEllipse(hc + QPointF(r * 0.35, -r * 0.05), r * 0.25, r * 0.3);
+        p.drawPolygon(QPolygonF({hc + QPointF(0, r * 0.2), hc + QPointF(-r * 0.12, r * 0.45), hc + QPointF(r * 0.12, r * 0.45)}));
+        p.setPen(QPen(kInk, r * 0.06));
+        for (int i = -2; i <= 2; ++i)
+            p.drawLine(hc + QPointF(i * r * 0.12, r * 0.6), hc + QPointF(i * r * 0.12, r * 0.85));
+    } else {
+        p.drawEllipse(hc, r, r * 1.08);
+        if (f.head != Head::Hood) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(f.hair);
+            QPainterPath hair;
+            hair.moveTo(hc + QPointF(-r * 1.05, r * 0.3));
+            hair.cubicTo(hc + QPointF(-r * 1.2, -r * 1.5), hc + QPointF(r * 1.2, -r * 1.5), hc + QPointF(r * 1.05, r * 0.3));
+            hair.quadTo(hc + QPointF(r * 0.6, -r * 0.6), hc + QPointF(0, -r * 0.55));
+            hair.quadTo(hc + QPointF(-r * 0.6, -r * 0.6), hc + QPointF(-r * 1.05, r * 0.3));
+            p.drawPath(hair);
+        }
+        // Closed, serene eyes
+        p.setPen(QPen(f.skin.darker(200), r * 0.08, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(hc.x() - r * 0.55, hc.y() - r * 0.05, r * 0.4, r * 0.25), 180 * 16, 180 * 16);
+        p.drawArc(QRectF(hc.x() + r * 0.15, hc.y() - r * 0.05, r * 0.4, r * 0.25), 180 * 16, 180 * 16);
+        p.drawLine(hc + QPointF(-r * 0.2, r * 0.55), hc + QPointF(r * 0.2, r * 0.55));
+    }
+    if (f.beard) {
+        p.setPen(outline(r * 0.06, QColor(150, 150, 160)));
+        p.setBrush(QColor(226, 226, 232));
+        QPainterPath beard;
+        beard.moveTo(hc + QPointF(-r * 0.9, r * 0.3));
+        beard.quadTo(hc + QPointF(-r * 0.6, r * 2.0), hc + QPointF(0, r * 2.3));
+        beard.quadTo(hc + QPointF(r * 0.6, r * 2.0), hc + QPointF(r * 0.9, r * 0.3));
+        beard.quadTo(hc + QPointF(0, r * 0.9), hc + QPointF(-r * 0.9, r * 0.3));
+        p.drawPath(beard);
+    }
+
+    // Headwear
+    p.setPen(outline(r * 0.08, kGoldDark));
+    p.setBrush(kGold);
+    const double top = hc.y() - r * 1.0;
+    switch (f.head) {
+    case Head::Crown:
+    case Head::Veil: {
+        const double w = r * (f.head == Head::Crown ? 1.0 : 0.8);
+        const double h = r * (f.head == Head::Crown ? 1.1 : 0.7);
+        QPainterPath crown;
+        crown.moveTo(hc.x() - w, top + r * 0.25);
+        crown.lineTo(hc.x() - w, top - h * 0.6);
+        for (int i = 0; i < 5; ++i) {
+            const double px = hc.x() - w + (i + 0.5) * 2 * w / 5;
+            crown.lineTo(px, i % 2 ? top - h * 0.7 : top - h);
+            crown.lineTo(hc.x() - w + (i + 1) * 2 * w / 5, top - h * 0.45);
+        }
+        crown.lineTo(hc.x() + w, top + r * 0.25);
+        crown.closeSubpath();
+        p.drawPath(crown);
+        p.setBrush(kCrimson);
+        p.drawEllipse(QPointF(hc.x(), top - h * 0.1), r * 0.14, r * 0.14);
+        break;
+    }
+    case Head::StarCrown:
+        for (int i = 0; i < 7; ++i)
+            star(p, polar(hc, r * 1.45, -165 + i * 25), r * 0.3, 5, kGold);
+        break;
+    case Head::TripleCrown:
+        for (int i = 0; i < 3; ++i) {
+            const double w = r * (0.95 - i * 0.2);
+            p.drawRect(QRectF(hc.x() - w, top - r * 0.55 * (i + 1), 2 * w, r * 0.55));
+        }
+        p.drawEllipse(QPointF(hc.x(), top - r * 1.85), r * 0.2, r * 0.2);
+        break;
+    case Head::Helmet: {
+        p.drawChord(QRectF(hc.x() - r * 1.05, top - r * 0.3, r * 2.1, r * 2.0), 0, 180 * 16);
+        p.setPen(outline(r * 0.1, kCrimson.darker(150)));
+        p.setBrush(kCrimson);
+        QPainterPath plume;
+        plume.moveTo(hc.x(), top - r * 0.2);
+        plume.cubicTo(hc.x() - r * 0.5, top - r * 1.6, hc.x() - r * 2.0, top - r * 1.4, hc.x() - r * 2.4, top - r * 0.2);
+        plume.cubicTo(hc.x() - r * 1.5, top - r * 0.9, hc.x() - r * 0.6, top - r * 0.6, hc.x(), top - r * 0.2);
+        p.drawPath(plume);
+        break;
+    }
+    case Head::Cap: {
+        p.setBrush(f.trim == kGold ? kCrimson : f.trim);
+        p.drawEllipse(QRectF(hc.x() - r * 1.2, top - r * 0.45, r * 2.3, r * 0.8));
+        p.setPen(outline(r * 0.08, kIvory.darker(140)));
+        p.setBrush(kIvory);
+        QPainterPath feather;
+        feather.moveTo(hc.x() + r * 0.6, top - r * 0.2);
+        feather.cubicTo(hc.x() + r * 1.4, top - r * 1.2, hc.x() + r * 2.2, top - r * 1.6, hc.x() + r * 2.6, top - r * 2.0);
+        feather.cubicTo(hc.x() + r * 1.9, top - r * 0.8, hc.x() + r * 1.3, top - r * 0.3, hc.x() + r * 0.6, top - r * 0.2);
+        p.drawPath(feather);
+        break;
+    }
+    case Head::Horns:
+        p.setBrush(QColor(90, 70, 60));
+        p.setPen(outline(r * 0.08, kInk));
+        for (int side : {-1, 1}) {
+            QPainterPath horn;
+            horn.moveTo(hc + QPointF(side * r * 0.5, -r * 0.7));
+            horn.cubicTo(hc + QPointF(side * r * 1.0, -r * 1.6), hc + QPointF(side * r * 1.8, -r * 1.8),
+                         hc + QPointF(side * r * 1.6, -r * 2.6));
+            horn.cubicTo(hc + QPointF(side * r * 1.2, -r * 1.8), hc + QPointF(side * r * 0.6, -r * 1.4),
+                         hc + QPointF(side * r * 0.1, -r * 0.9));
+            horn.closeSubpath();
+            p.drawPath(horn);
+        }
+        break;
+    case Head::Wreath:
+        p.setPen(QPen(kEmerald, r * 0.25));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(hc.x() - r * 1.05, hc.y() - r * 1.1, r * 2.1, r * 1.6), 10 * 16, 160 * 16);
+        break;
+    default:
+        break;
+    }
+    p.restore();
+    return pose;
+}
+
+void throne(QPainter &p, QPointF base, double height, QColor colour, QColor trim)
+{
+    const double w = height * 0.62;
+    p.save();
+    p.setPen(outline(height * 0.01, trim.darker(140)));
+    QLinearGradient g(QPointF(base.x() - w / 2, 0), QPointF(base.x() + w / 2, 0));
+    g.setColorAt(0, colour.darker(140));
+    g.setColorAt(0.5, colour.lighter(110));
+    g.setColorAt(1, colour.darker(150));
+    p.setBrush(g);
+    QPainterPath back;
+    back.moveTo(base.x() - w / 2, base.y());
+    back.lineTo(base.x() - w / 2, base.y() - height * 0.85);
+    back.lineTo(base.x() - w * 0.3, base.y() - height * 0.85);
+    back.lineTo(base.x() - w * 0.3, base.y() - height * 0.95);
+    back.lineTo(base.x() - w * 0.1, base.y() - height * 0.95);
+    back.lineTo(base.x(), base.y() - height);
+    back.lineTo(base.x() + w * 0.1, base.y() - height * 0.95);
+    back.lineTo(base.x() + w * 0.3, base.y() - height * 0.95);
+    back.lineTo(base.x() + w * 0.3, base.y() - height * 0.85);
+    back.lineTo(base.x() + w / 2, base.y() - height * 0.85);
+    back.lineTo(base.x() + w / 2, base.y());
+    back.closeSubpath();
+    p.drawPath(back);
+    p.setPen(QPen(trim, height * 0.015));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(base.x() - w * 0.4, base.y() - height * 0.78, w * 0.8, height * 0.75));
+    sunburst(p, QPointF(base.x(), base.y() - height * 0.6), height * 0.05, height * 0.2, 12, trim, 180, 180);
+    p.restore();
+}
+
+void horse(QPainter &p, QPointF ground, double length, QColor body, bool facingRight, double gait)
+{
+    p.save();
+    p.translate(ground);
+    if (!facingRight)
+        p.scale(-1, 1);
+    const double L = length;
+    const QColor line = body.lightness() > 128 ? body.darker(170) : body.lighter(160);
+    p.setPen(QPen(line, L * 0.012, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Legs first, then the body over them.
+    p.setBrush(body);
+    const double legTop = -L * 0.45, legLen = L * 0.45;
+    const double swing[4] = {gait * 12, -gait * 8, -gait * 14, gait * 6};
+    const double xs[4] = {-L * 0.32, -L * 0.22, L * 0.24, L * 0.34};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF hip(xs[i], legTop);
+        const QPointF hoof = polar(hip, legLen, 90 - swing[i]);
+        p.setPen(QPen(line, L * 0.085, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(hip, hoof);
+        p.setPen(QPen(i % 2 ? body.darker(110) : body, L * 0.06, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(hip, hoof);
+    }
+    p.setPen(QPen(line, L * 0.012, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Tail
+    QPainterPath tail;
+    tail.moveTo(-L * 0.42, -L * 0.62);
+    tail.cubicTo(-L * 0.62, -L * 0.62, -L * 0.62, -L * 0.35, -L * 0.55, -L * 0.25);
+    tail.cubicTo(-L * 0.5, -L * 0.4, -L * 0.48, -L * 0.5, -L * 0.4, -L * 0.55);
+    p.setBrush(body.darker(150));
+    p.drawPath(tail);
+    // Body
+    p.setBrush(body);
+    p.drawEllipse(QRectF(-L * 0.45, -L * 0.72, L * 0.9, L * 0.36));
+    // Neck and head
+    QPainterPath neck;
+    neck.moveTo(L * 0.22, -L * 0.68);
+    neck.cubicTo(L * 0.3, -L * 0.9, L * 0.38, -L * 1.02, L * 0.46, -L * 1.05);
+    neck.lineTo(L * 0.66, -L * 0.86);
+    neck.lineTo(L * 0.6, -L * 0.8);
+    neck.lineTo(L * 0.48, -L * 0.86);
+    neck.cubicTo(L * 0.44, -L * 0.75, L * 0.42, -L * 0.62, L * 0.4, -L * 0.55);
+    neck.closeSubpath();
+    p.drawPath(neck);
+    // Mane, ear, eye
+    p.setBrush(body.darker(150));
+    QPainterPath mane;
+    mane.moveTo(L * 0.2, -L * 0.7);
+    mane.cubicTo(L * 0.28, -L * 0.95, L * 0.36, -L * 1.06, L * 0.45, -L * 1.07);
+    mane.lineTo(L * 0.4, -L * 0.98);
+    mane.cubicTo(L * 0.34, -L * 0.92, L * 0.3, -L * 0.8, L * 0.27, -L * 0.68);
+    mane.closeSubpath();
+    p.drawPath(mane);
+    p.drawPolygon(QPolygonF({QPointF(L * 0.45, -L * 1.04), QPointF(L * 0.47, -L * 1.13), QPointF(L * 0.5, -L * 1.02)}));
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(L * 0.52, -L * 0.97), L * 0.012, L * 0.012);
+    p.restore();
+}
+
+void lion(QPainter &p, QPointF ground, double length, bool facingRight)
+{
+    p.save();
+    p.translate(ground);
+    if (!facingRight)
+        p.scale(-1, 1);
+    const double L = length;
+    const QColor body(214, 160, 70), mane(170, 96, 36);
+    p.setPen(QPen(body.darker(170), L * 0.012, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(body);
+    for (double x : {-L * 0.34, -L * 0.24, L * 0.18, L * 0.28})
+        p.drawRoundedRect(QRectF(x - L * 0.04, -L * 0.3, L * 0.08, L * 0.3), L * 0.03, L * 0.03);
+    QPainterPath tail;
+    tail.moveTo(-L * 0.4, -L * 0.4);
+    tail.cubicTo(-L * 0.6, -L * 0.4, -L * 0.6, -L * 0.7, -L * 0.5, -L * 0.72);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(body.darker(120), L * 0.025, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(tail);
+    p.setPen(QPen(body.darker(170), L * 0.012));
+    p.setBrush(body);
+    p.drawEllipse(QRectF(-L * 0.42, -L * 0.5, L * 0.8, L * 0.3));
+    p.setBrush(mane);
+    p.drawPath(starPath(QPointF(L * 0.36, -L * 0.52), L * 0.22, 14, 0.72));
+    p.setBrush(body);
+    p.drawEllipse(QPointF(L * 0.4, -L * 0.52), L * 0.12, L * 0.12);
+    p.drawEllipse(QPointF(L * 0.5, -L * 0.47), L * 0.07, L * 0.05);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(L * 0.43, -L * 0.56), L * 0.015, L * 0.015);
+    p.restore();
+}
+
+void dog(QPainter &p, QPointF ground, double length, QColor body, bool facingRight, bool howling)
+{
+    p.save();
+    p.translate(ground);
+    if (!facingRight)
+        p.scale(-1, 1);
+    const double L = length;
+    p.setPen(QPen(body.darker(170), L * 0.015, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(body);
+    for (double x : {-L * 0.3, -L * 0.2, L * 0.2, L * 0.3})
+        p.drawRect(QRectF(x - L * 0.035, -L * 0.3, L * 0.07, L * 0.3));
+    p.drawEllipse(QRectF(-L * 0.4, -L * 0.5, L * 0.8, L * 0.26));
+    QPainterPath tail;
+    tail.moveTo(-L * 0.38, -L * 0.42);
+    tail.quadTo(-L * 0.55, -L * 0.6, -L * 0.5, -L * 0.75);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tail);
+    p.setBrush(body);
+    p.save();
+    p.translate(L * 0.32, -L * 0.46);
+    p.rotate(howling ? -50 : -15);
+    p.drawRect(QRectF(0, -L * 0.06, L * 0.18, L * 0.12));
+    p.drawEllipse(QPointF(L * 0.22, 0), L * 0.1, L * 0.09);
+    p.drawPolygon(QPolygonF({QPointF(L * 0.25, -L * 0.05), QPointF(L * 0.42, -L * 0.02), QPointF(L * 0.42, L * 0.03),
+                             QPointF(L * 0.25, L * 0.06)}));
+    p.drawPolygon(QPolygonF({QPointF(L * 0.15, -L * 0.06), QPointF(L * 0.18, -L * 0.2), QPointF(L * 0.24, -L * 0.07)}));
+    p.restore();
+    p.restore();
+}
+
+void baton(QPainter &p, QPointF c, double size, double angleDeg)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(angleDeg);
+    const double w = size * 0.075;
+    QLinearGradient g(QPointF(-w, 0), QPointF(w, 0));
+    g.setColorAt(0, QColor(120, 72, 36));
+    g.setColorAt(0.4, QColor(196, 140, 80));
+    g.setColorAt(1, QColor(96, 56, 28));
+    p.setPen(outline(size * 0.012, QColor(70, 40, 20)));
+    p.setBrush(g);
+    QPainterPath staff;
+    staff.moveTo(-w * 0.8, size / 2);
+    staff.lineTo(-w, -size / 2 + w);
+    staff.quadTo(0, -size / 2 - w * 0.6, w, -size / 2 + w);
+    staff.lineTo(w * 0.8, size / 2);
+    staff.closeSubpath();
+    p.drawPath(staff);
+    // Knots and sprouting leaves
+    p.setBrush(QColor(90, 52, 26));
+    p.drawEllipse(QPointF(0, size * 0.1), w * 0.35, w * 0.25);
+    p.setBrush(QColor(96, 160, 70));
+    p.setPen(outline(size * 0.008, QColor(40, 90, 40)));
+    const double ys[3] = {-size * 0.32, -size * 0.08, size * 0.22};
+    for (int i = 0; i < 3; ++i) {
+        const double side = i % 2 ? 1 : -1;
+        QPainterPath leaf;
+        leaf.moveTo(side * w * 0.9, ys[i]);
+        leaf.quadTo(side * w * 3.0, ys[i] - w * 2.2, side * w * 3.2, ys[i] - w * 0.6);
+        leaf.quadTo(side * w * 2.2, ys[i] + w * 0.2, side * w * 0.9, ys[i]);
+        p.drawPath(leaf);
+    }
+    p.setPen(outline(size * 0.01, kGoldDark));
+    p.setBrush(kGold);
+    p.drawRect(QRectF(-w * 1.1, size * 0.36, w * 2.2, size * 0.04));
+    p.drawRect(QRectF(-w * 1.1, -size * 0.22, w * 2.2, size * 0.03));
+    p.restore();
+}
+
+void cup(QPainter &p, QPointF c, double size, double angleDeg)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(angleDeg);
+    const double s = size;
+    QLinearGradient g(QPointF(-s * 0.3, 0), QPointF(s * 0.3, 0));
+    g.setColorAt(0, kGoldDark);
+    g.setColorAt(0.35, QColor(250, 224, 140));
+    g.setColorAt(1, QColor(130, 94, 34));
+    p.setPen(outline(s * 0.018, QColor(110, 80, 30)));
+    p.setBrush(g);
+    QPainterPath bowl;
+    bowl.moveTo(-s * 0.32, -s * 0.45);
+    bowl.lineTo(s * 0.32, -s * 0.45);
+    bowl.cubicTo(s * 0.32, -s * 0.1, s * 0.18, s * 0.02, s * 0.05, s * 0.04);
+    bowl.lineTo(s * 0.05, s * 0.3);
+    bowl.quadTo(s * 0.08, s * 0.4, s * 0.26, s * 0.44);
+    bowl.lineTo(s * 0.26, s * 0.5);
+    bowl.lineTo(-s * 0.26, s * 0.5);
+    bowl.lineTo(-s * 0.26, s * 0.44);
+    bowl.quadTo(-s * 0.08, s * 0.4, -s * 0.05, s * 0.3);
+    bowl.lineTo(-s * 0.05, s * 0.04);
+    bowl.cubicTo(-s * 0.18, s * 0.02, -s * 0.32, -s * 0.1, -s * 0.32, -s * 0.45);
+    bowl.closeSubpath();
+    p.drawPath(bowl);
+    p.setBrush(QColor(60, 130, 190));
+    p.drawEllipse(QPointF(0, -s * 0.45), s * 0.32, s * 0.06);
+    p.setBrush(kCrimson);
+    p.drawEllipse(QPointF(0, s * 0.17), s * 0.05, s * 0.05);
+    p.setPen(QPen(QColor(110, 80, 30), s * 0.012));
+    p.drawLine(QPointF(-s * 0.3, -s * 0.3), QPointF(s * 0.3, -s * 0.3));
+    p.restore();
+}
+
+void sword(QPainter &p, QPointF c, double size, double angleDeg)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(angleDeg);
+    const double s = size;
+    QLinearGradient g(QPointF(-s * 0.04, 0), QPointF(s * 0.04, 0));
+    g.setColorAt(0, QColor(150, 160, 180));
+    g.setColorAt(0.5, QColor(248, 250, 255));
+    g.setColorAt(1, QColor(120, 130, 150));
+    p.setPen(outline(s * 0.008, QColor(80, 86, 110)));
+    p.setBrush(g);
+    p.drawPolygon(QPolygonF({QPointF(0, -s * 0.5), QPointF(s * 0.038, -s * 0.42), QPointF(s * 0.034, s * 0.22),
+                             QPointF(-s * 0.034, s * 0.22), QPointF(-s * 0.038, -s * 0.42)}));
+    p.drawLine(QPointF(0, -s * 0.44), QPointF(0, s * 0.2));
+    p.setPen(outline(s * 0.01, kGoldDark));
+    p.setBrush(kGold);
+    QPainterPath guard;
+    guard.moveTo(-s * 0.16, s * 0.2);
+    guard.quadTo(-s * 0.18, s * 0.25, -s * 0.2, s * 0.21);
+    guard.lineTo(-s * 0.17, s * 0.25);
+    guard.lineTo(s * 0.17, s * 0.25);
+    guard.lineTo(s * 0.2, s * 0.21);
+    guard.quadTo(s * 0.18, s * 0.25, s * 0.16, s * 0.2);
+    guard.closeSubpath();
+    p.drawRect(QRectF(-s * 0.17, s * 0.215, s * 0.34, s * 0.04));
+    p.drawEllipse(QPointF(-s * 0.18, s * 0.235), s * 0.025, s * 0.025);
+    p.drawEllipse(QPointF(s * 0.18, s * 0.235), s * 0.025, s * 0.025);
+    p.setBrush(QColor(90, 40, 50));
+    p.drawRect(QRectF(-s * 0.025, s * 0.255, s * 0.05, s * 0.18));
+    p.setBrush(kGold);
+    p.drawEllipse(QPointF(0, s * 0.46), s * 0.04, s * 0.04);
+    p.restore();
+}
+
+void pentacle(QPainter &p, QPointF c, double size, double angleDeg)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(angleDeg);
+    const double r = size / 2;
+    QRadialGradient g(QPointF(-r * 0.3, -r * 0.3), r * 1.4);
+    g.setColorAt(0, QColor(252, 230, 150));
+    g.setColorAt(1, QColor(176, 128, 44));
+    p.setPen(outline(r * 0.05, QColor(110, 76, 26)));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(0, 0), r, r);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(0, 0), r * 0.82, r * 0.82);
+    QPainterPath star;
+    for (int i = 0; i < 5; ++i) {
+        const QPointF pt = polar(QPointF(0, 0), r * 0.78, -90 + i * 144);
+        i == 0 ? star.moveTo(pt) : star.lineTo(pt);
+    }
+    star.closeSubpath();
+    p.setPen(QPen(QColor(120, 80, 24), r * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(star);
+    p.restore();
+}
+
+void suitTool(QPainter &p, int suit, QPointF c, double size, double angleDeg)
+{
+    switch (suit) {
+    case Batons: baton(p, c, size, angleDeg); break;
+    case Cups: cup(p, c, size * 0.55, angleDeg); break;
+    case Swords: sword(p, c, size, angleDeg); break;
+    default: pentacle(p, c, size * 0.5, angleDeg); break;
+    }
+}
+
+} // namespace deco
