@@ -1,4 +1,172 @@
 #include "app/corvan1.h"
 
-Corvan1::Corvan1(QWidget *parent) : QWidget(parent) {}
-void Corvan1::start() { show(); }
+#include "app/form88.h"
+#include "app/program.h"
+#include "content/uitext.h"
+#include "platform/fonts.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+void paintBlack(QWidget *w)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+}
+
+QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *parent)
+{
+    auto *label = new QLabel(QString::fromUtf8(text.data(), int(text.size())), parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setFont(fonts::stated("MS Sans Serif", 13.5, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(pal);
+    return label;
+}
+} // namespace
+
+Corvan1::Corvan1(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("Corvan1");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(content::kProductCaption));
+    setFixedSize(twips::px(11910), twips::px(9525));
+    paintBlack(this);
+
+    picHolder = new QWidget(this);
+    picHolder->setObjectName("picHolder");
+    picHolder->setGeometry(twips::rect(0, 0, 12120, 9015));
+    picHolder->setAccessibleName(QString::fromUtf8(content::kProductCaption));
+    paintBlack(picHolder);
+
+    Label2 = redTitle("Label2", content::kTitleLabel2, twips::rect(3480, 1440, 5055, 375), picHolder);
+    Label1 = redTitle("Label1", content::kTitleLabel1, twips::rect(4200, 1920, 3855, 375), picHolder);
+
+    Picture1 = new PictureBox(picHolder);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(twips::rect(4560, 2520, 2775, 4335));
+    Picture1->setAccessibleName(QString::fromUtf8(content::kTitlePictureName));
+    Picture1->setPicture(QImage(":/decor/picture1.png"));
+
+    Picture2 = new QWidget(picHolder);
+    Picture2->setObjectName("Picture2");
+    Picture2->setGeometry(twips::rect(1680, 2880, 2895, 2175));
+    Picture2->setAccessibleName(QString::fromUtf8(content::kAnimationName));
+    paintBlack(Picture2);
+
+    Picture3 = new QWidget(picHolder);
+    Picture3->setObjectName("Picture3");
+    Picture3->setGeometry(twips::rect(7560, 2880, 2895, 2295));
+    Picture3->setAccessibleName(QString::fromUtf8(content::kAnimationName));
+    paintBlack(Picture3);
+
+    Credits = new QWidget(picHolder);
+    Credits->setObjectName("Credits");
+    Credits->setGeometry(twips::rect(3840, 6840, 4215, kCreditsHeight));
+    Credits->setAccessibleName("Credits");
+    paintBlack(Credits);
+
+    QStringList lines;
+    for (std::string_view line : content::kCredits)
+        lines << QString::fromUtf8(line.data(), int(line.size()));
+    lblMsg = new QLabel(lines.join('\n'), Credits);
+    lblMsg->setObjectName("lblMsg");
+    lblMsg->setFont(fonts::stated("MS Sans Serif", 8.25, true));
+    lblMsg->setWordWrap(true);
+    lblMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = lblMsg->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    lblMsg->setPalette(pal);
+    m_msgTop = 0;
+    placeCredits();
+
+    tmrScroll = new QTimer(this);
+    tmrScroll->setObjectName("tmrScroll");
+    connect(tmrScroll, &QTimer::timeout, this, &Corvan1::tmrScroll_Timer);
+
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+}
+
+void Corvan1::placeCredits()
+{
+    lblMsg->setGeometry(twips::rect(-120, m_msgTop, 4215, kMsgHeight));
+}
+
+void Corvan1::Form_Load()
+{
+    Program &program = Program::instance();
+    Form88 *backdrop = program.backdrop();
+    backdrop->showMaximized();
+
+    startAnimations();
+    startMusic();
+
+    m_msgTop = kCreditsHeight;
+    placeCredits();
+    tmrScroll->setInterval(10);
+    tmrScroll->start();
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void Corvan1::startAnimations() {}
+
+void Corvan1::startMusic() {}
+
+void Corvan1::tmrScroll_Timer()
+{
+    if (m_msgTop > -kMsgHeight)
+        m_msgTop -= 10;
+    else
+        m_msgTop = kCreditsHeight;
+    placeCredits();
+}
+
+void Corvan1::click()
+{
+    if (m_clicked)
+        return;
+    m_clicked = true;
+    Program::instance().showMainWindow();
+    close();
+}
+
+bool Corvan1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Corvan1::mousePressEvent(QMouseEvent *) { click(); }
+
+void Corvan1::keyPressEvent(QKeyEvent *event)
+{
+    // Keyboard users go on with Enter or Space, as a click would.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Space) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

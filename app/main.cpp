@@ -1,4 +1,5 @@
 #include "app/corvan1.h"
+#include "app/program.h"
 
 #include <QApplication>
 
@@ -6,7 +7,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velwyn");
+    QApplication::setWindowIcon(QIcon(":/decor/icon.png"));
     auto *title = new Corvan1;
-    title->start();
+    Program::instance().registerWindow(title);
+    title->Form_Load();
     return app.exec();
 }

@@ -1,0 +1,439 @@
+#include "app/form99.h"
+
+#include "app/program.h"
+#include "content/menus.h"
+#include "content/spreads.h"
+#include "content/uitext.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
+#include "reading/deal.h"
+#include "reading/form5.h"
+#include "reading/interpretation.h"
+#include "reading/tablelayout.h"
+#include "reading/tile.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVector>
+
+namespace {
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), int(s.size())); }
+
+void paint(QWidget *w, QColor background, QColor text = Qt::black)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, background);
+    pal.setColor(QPalette::WindowText, text);
+    w->setPalette(pal);
+}
+
+PictureBox *decor(const char *name, QRect place, const char *resource, QWidget *parent)
+{
+    auto *box = new PictureBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setAccessibleName(qs(content::kDecorPictureName));
+    box->setPicture(QImage(resource));
+    return box;
+}
+
+// Tile and label names by position; the tile numbers skip 17.
+constexpr int kTileNumbers[14] = {0, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22};
+} // namespace
+
+Form99::Form99(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName("Form99");
+    setWindowTitle(qs(content::kProductCaption));
+    paint(this, Qt::black);
+
+    auto *table = new QWidget(this);
+    table->setObjectName("Table");
+    table->setFixedSize(twips::px(11910), twips::px(9225));
+    paint(table, Qt::black);
+    setCentralWidget(table);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createControls(table);
+    createTiles(table);
+    createHandlers();
+    createMenus();
+}
+
+void Form99::createControls(QWidget *table)
+{
+    Picture4 = decor("Picture4", twips::rect(480, 240, 2175, 2775), ":/decor/picture4.png", table);
+    Picture5 = decor("Picture5", twips::rect(9240, 240, 2295, 2895), ":/decor/picture5.png", table);
+
+    Picture7 = new QWidget(table);
+    Picture7->setObjectName("Picture7");
+    Picture7->setGeometry(twips::rect(1080, 4200, 855, 3135));
+    Picture7->setAccessibleName(qs(content::kCandleName));
+    paint(Picture7, Qt::black);
+    Picture3 = new QWidget(table);
+    Picture3->setObjectName("Picture3");
+    Picture3->setGeometry(twips::rect(10080, 4200, 855, 3135));
+    Picture3->setAccessibleName(qs(content::kCandleName));
+    paint(Picture3, Qt::black);
+
+    Picture6 = new QWidget(table);
+    Picture6->setObjectName("Picture6");
+    Picture6->setGeometry(twips::rect(3240, 1200, 5655, 6735));
+    paint(Picture6, Qt::black);
+
+    Picture23 = decor("Picture23", twips::rect(1680, -120, 2415, 3255), ":/decor/picture23.png",
+                      Picture6);
+
+    const QColor lightGrey(0xE0, 0xE0, 0xE0);
+    auto instruction = [&](const char *name, std::string_view text, QRect place) {
+        auto *label = new QLabel(qs(text), Picture6);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFrameShape(QFrame::Box);
+        label->setAccessibleName(qs(text).simplified());
+        paint(label, lightGrey);
+        return label;
+    };
+    Label23 = instruction("Label23", content::kLabel23, twips::rect(0, 3240, 5415, 855));
+
+    Text1 = new QPlainTextEdit(Picture6);
+    Text1->setObjectName("Text1");
+    Text1->setGeometry(twips::rect(0, 4080, 5415, 855));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setAccessibleName(qs(content::kQuestionBoxName));
+    Text1->setTabChangesFocus(true);
+
+    Label24 = instruction("Label24", content::kLabel24, twips::rect(0, 4920, 5415, 975));
+
+    Command19 = new QPushButton(qs(content::kShuffleAndLay), Picture6);
+    Command19->setObjectName("Command19");
+    Command19->setGeometry(twips::rect(1800, 5520, 1935, 375));
+    connect(Command19, &QPushButton::clicked, this, &Form99::Command19_Click);
+
+    Command20 = new QPushButton(qs(content::kEndReading), table);
+    Command20->setObjectName("Command20");
+    Command20->setGeometry(twips::rect(5040, 6720, 1935, 375));
+    Command20->hide();
+    connect(Command20, &QPushButton::clicked, this, &Form99::Command20_Click);
+}
+
+void Form99::createTiles(QWidget *table)
+{
+    for (int n = 1; n <= 13; ++n) {
+        auto *tile = new Tile(n, QString("Picture%1").arg(kTileNumbers[n]), QString("Label%1").arg(n),
+                              qs(content::kTileOrdinals[n - 1]), table);
+        connect(tile, &Tile::opened, this, &Form99::openPosition);
+        tiles[n] = tile;
+    }
+    // Tiles lie above the question panel; Tab visits them in position order.
+    for (int n = 1; n <= 13; ++n)
+        tiles[n]->raise();
+    for (int n = 1; n < 13; ++n)
+        setTabOrder(tiles[n], tiles[n + 1]);
+}
+
+void Form99::createHandlers()
+{
+    auto exit = [] { Program::instance().ExitProgram(); };
+    m_handlers["Exit"] = exit;
+    m_handlers["Quit"] = exit;
+    m_handlers["Major_Arcane"] = [this] { Major_Arcane_Click(); };
+    m_handlers["Major_Minor_Arcane"] = [this] { Major_Minor_Arcane_Click(); };
+    for (const content::Spread &s : content::spreads()) {
+        const QString name = qs(s.menuName);
+        m_handlers[name] = [this, name] { chooseSpread(name); };
+    }
+    for (const content::MenuRow &row : content::mainMenu()) {
+        if (row.card == 0)
+            continue;
+        const int card = row.card;
+        m_handlers[qs(row.name)] = [this, card] {
+            reading.CurrentCard = static_cast<int16_t>(card);
+            Card_Lookup();
+        };
+    }
+}
+
+void Form99::createMenus()
+{
+    // Entries that carry check marks.
+    static const QStringList checkable = {
+        "Major_Arcane",   "Major_Minor_Arcane", "Andante",      "Angelic_Embrace",
+        "An_Angels_Dream", "Love_Theme",        "When_Angels_Cry", "Moon_Goddess",
+        "Crystal_Eternity", "Solo_nel_Vento",   "Music_ON",     "Music_OFF"};
+
+    const auto rows = content::mainMenu();
+    QVector<QMenu *> menus(4, nullptr); // the open menu at each level
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const content::MenuRow &row = rows[i];
+        const bool hasChildren = i + 1 < rows.size() && rows[i + 1].level > row.level;
+        const QString name = qs(row.name);
+        const QString caption = qs(row.caption);
+        QAction *act = nullptr;
+        if (hasChildren) {
+            QMenu *menu = row.level == 0 ? menuBar()->addMenu(caption)
+                                         : menus[row.level - 1]->addMenu(caption);
+            menu->setObjectName(name);
+            menus[row.level] = menu;
+            act = menu->menuAction();
+        } else {
+            act = row.level == 0 ? menuBar()->addAction(caption)
+                                 : menus[row.level - 1]->addAction(caption);
+        }
+        act->setObjectName(name);
+        // The screen reader hears the caption without its padding blanks.
+        act->setToolTip(caption.trimmed());
+        m_actions[name] = act;
+        const bool isSpread = content::spreads().end() !=
+            std::find_if(content::spreads().begin(), content::spreads().end(),
+                         [&](const content::Spread &s) { return qs(s.menuName) == name; });
+        if (checkable.contains(name) || isSpread)
+            act->setCheckable(true);
+        if (!hasChildren)
+            connect(act, &QAction::triggered, this, [this, name] { trigger(name); });
+    }
+}
+
+void Form99::trigger(const QString &name)
+{
+    // A checkable action toggles itself on a click; the check marks are the
+    // program's to set, so put back what it had before the handler runs.
+    if (QAction *a = action(name); a && a->isCheckable())
+        a->setChecked(m_checked.value(name));
+    if (auto h = m_handlers.value(name))
+        h();
+}
+
+void Form99::setCheck(const QString &name, bool on)
+{
+    m_checked[name] = on;
+    if (QAction *a = action(name))
+        a->setChecked(on);
+}
+
+void Form99::showCentred()
+{
+    adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form99::Form_Load()
+{
+    startCandles();
+    SetStartDefaults();
+    startCursorTheme();
+}
+
+void Form99::startCandles() {}
+
+void Form99::startCursorTheme() {}
+
+void Form99::SetStartDefaults()
+{
+    setCheck("Major_Arcane", true);
+    setCheck("Celtic_Cross", true);
+    setCheck("Music_ON", true);
+    setCheck("Crystal_Eternity", true);
+    reading.Option1 = true;
+    reading.Option2 = false;
+    setSpreadOption(4);
+    reading.SpreadCode = 2;
+}
+
+void Form99::Major_Arcane_Click()
+{
+    setCheck("Major_Arcane", true);
+    reading.Option1 = true;
+    reading.Option2 = false;
+    setCheck("Major_Minor_Arcane", false);
+}
+
+void Form99::Major_Minor_Arcane_Click()
+{
+    setCheck("Major_Minor_Arcane", true);
+    reading.Option2 = true;
+    reading.Option1 = false;
+    setCheck("Major_Arcane", false);
+}
+
+void Form99::setSpreadOption(int option)
+{
+    m_spreadOption = option;
+    if (const content::Spread *s = content::spreadByOption(option))
+        reading.SpreadCode = static_cast<int16_t>(s->code);
+}
+
+void Form99::ClearSpreadChoice()
+{
+    m_spreadOption = 0;
+    for (const content::Spread &s : content::spreads())
+        setCheck(qs(s.menuName), false);
+}
+
+void Form99::chooseSpread(const QString &menuName)
+{
+    // While a reading lies on the table the spread cannot change.
+    if (Command19->isHidden())
+        return;
+    for (const content::Spread &s : content::spreads()) {
+        if (qs(s.menuName) != menuName)
+            continue;
+        ClearSpreadChoice();
+        setSpreadOption(s.option);
+        setSpreadOption(s.option);
+        setCheck(menuName, true);
+    }
+}
+
+void Form99::Set_table()
+{
+    for (int n = 1; n <= 13; ++n)
+        tiles[n]->hide();
+    Label23->hide();
+    Label24->hide();
+    Text1->hide();
+    for (int option = 3; option <= 13; ++option) {
+        if (option != m_spreadOption)
+            continue;
+        const content::Spread *s = content::spreadByOption(option);
+        for (int n = 1; n <= s->positions; ++n) {
+            const content::TablePlace &p = s->places[n - 1];
+            tiles[n]->move(tablelayout::toPixels(p.x, p.y));
+            tiles[n]->show();
+        }
+        break;
+    }
+    Command19->hide();
+    Command20->show();
+}
+
+void Form99::Clear_Table()
+{
+    for (int n = 1; n <= 13; ++n)
+        tiles[n]->hide();
+    Command20->hide();
+    Command19->show();
+}
+
+void Form99::DrawCards() { reading::DrawCards(reading, Program::instance().random()); }
+void Form99::DrawHouses() { reading::DrawHouses(reading, Program::instance().random()); }
+void Form99::DrawOrientations()
+{
+    reading::DrawOrientations(reading, Program::instance().random());
+}
+
+void Form99::Command19_Click()
+{
+    Picture23->hide();
+    DrawCards();
+    DrawHouses();
+    DrawOrientations();
+    for (int n = 1; n <= 13; ++n)
+        reading.PositionCard[n] = reading.DrawnCards[n];
+    Set_table();
+    Text1->clear();
+    // Keyboard users land on the first tile of the new reading.
+    if (tiles[1]->isVisible())
+        tiles[1]->setFocus();
+}
+
+void Form99::Command20_Click()
+{
+    Clear_Table();
+    Label23->show();
+    Text1->clear();
+    Text1->show();
+    Label24->show();
+    Command19->show();
+    Command19->setText(qs(content::kShuffleCards));
+    Picture23->show();
+}
+
+Form5 *Form99::ensureForm5()
+{
+    if (!m_form5) {
+        m_form5 = new Form5;
+        Program::instance().registerWindow(m_form5);
+        connect(m_form5, &Form5::pictureClicked, this, &Form99::Rotate);
+    }
+    m_form5->showAndRaise();
+    return m_form5;
+}
+
+void Form99::openPosition(int position)
+{
+    if (position < 1 || position > 13)
+        return;
+    ensureForm5();
+    reading.CurrentCard = reading.PositionCard[position];
+    reading.CurrentOrientation = reading.PositionOrientation[position];
+    Image1();
+    Rhead1();
+    CardSetup(position);
+    Whatmean();
+}
+
+void Form99::CardSetup(int position)
+{
+    if (!m_form5)
+        return;
+    if (auto heading = reading::cardSetup(position, reading))
+        m_form5->Text2->setText(qs(*heading));
+}
+
+void Form99::Image1()
+{
+    if (!m_form5 || reading.CurrentCard < 1 || reading.CurrentCard > 78)
+        return;
+    m_form5->Picture5->loadPicture(QString("Card%1.BMP").arg(reading.CurrentCard));
+    if (reading.CurrentOrientation == 2)
+        Rotate();
+}
+
+void Form99::Rhead1() {}
+
+void Form99::Whatmean()
+{
+    if (!m_form5)
+        return;
+    if (auto text = reading::Whatmean(reading))
+        m_form5->Text5->setText(qs(*text));
+}
+
+void Form99::Mean78()
+{
+    if (!m_form5)
+        return;
+    if (auto text = reading::Mean78(reading))
+        m_form5->Text5->setText(qs(*text));
+}
+
+void Form99::Rotate()
+{
+    if (m_form5)
+        m_form5->Rotate();
+}
+
+void Form99::Card_Lookup()
+{
+    reading.CurrentOrientation = 1;
+    ensureForm5();
+    Image1();
+    Rhead1();
+    m_form5->Text2->setText(qs(content::kGeneralHeading));
+    Mean78();
+}

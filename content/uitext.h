@@ -1,0 +1,62 @@
+#pragma once
+// Captions and fixed texts of the program's windows, stored exactly as shown.
+#include <string_view>
+
+namespace content {
+
+inline constexpr std::string_view kProductCaption =
+    "Corvan Tarot - The Ostrane Arcane - Velwyn Edition";
+inline constexpr std::string_view kCardWindowCaption = "Corvan Tarot - Velwyn Edition";
+
+// Title screen.
+inline constexpr std::string_view kTitleLabel2 = "Corvan  Tarot - The  Ostrane  Arcane";
+inline constexpr std::string_view kTitleLabel1 = "Velwyn Edition  Version 7.0";
+// The credits: each part starts a new line of the scrolling box.
+inline constexpr std::string_view kCredits[] = {
+    "Credits",
+    "",
+    "Corvan Tarot - The Ostrane Arcane",
+    "Velwyn Edition  Version 7.0",
+    "",
+    "Program written by the Velwyn developers",
+    "",
+    "Card deck, animations and cursors drawn by the Velwyn artwork tool",
+    "",
+    "Music Selections by:",
+    "the Velwyn composer tool, eight original pieces written for this program",
+    "",
+    "Thank you for reading with us",
+};
+
+// Main window.
+inline constexpr std::string_view kLabel23 =
+    "                                                                                   "
+    "                                           "
+    "1.  Think about your question or horoscope time frame."
+    "                                  "
+    "2.  Write your question below.  (optional)";
+inline constexpr std::string_view kLabel24 =
+    "                                                                                   "
+    "                                           "
+    "3.  Press the Shuffle Command Button when ready.";
+inline constexpr std::string_view kShuffleAndLay = "Shuffle and Lay Cards";
+inline constexpr std::string_view kShuffleCards = "Shuffle Cards";
+inline constexpr std::string_view kEndReading = "End Reading";
+inline constexpr std::string_view kTileOrdinals[13] = {" 1st", " 2nd", " 3rd", " 4th", " 5th",
+                                                       " 6th", " 7th", " 8th", " 9th", "10th",
+                                                       "11th", "12th", "13th"};
+
+// Accessible names of the pictures that carry no text.
+inline constexpr std::string_view kTitlePictureName = "Title picture";
+inline constexpr std::string_view kDecorPictureName = "Decorative picture";
+inline constexpr std::string_view kCandleName = "Candle";
+inline constexpr std::string_view kAnimationName = "Animation";
+inline constexpr std::string_view kQuestionBoxName = "Your question";
+inline constexpr std::string_view kCardPictureName = "Card picture";
+inline constexpr std::string_view kUprightWord = "upright";
+inline constexpr std::string_view kReversedWord = "reversed";
+
+// Card reading window.
+inline constexpr std::string_view kGeneralHeading = "GENERAL INTERPRETATION:";
+
+} // namespace content

@@ -1,0 +1,87 @@
+#include "platform/picturebox.h"
+
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+
+PictureBox::PictureBox(QWidget *parent, QColor background) : QWidget(parent), m_background(background)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::ensureSurface()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize want = size() * dpr;
+    if (m_surface.size() == want && !want.isEmpty())
+        return;
+    QImage fresh(want.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    fresh.fill(m_background);
+    if (!m_surface.isNull()) {
+        QPainter p(&fresh);
+        p.drawImage(fresh.rect(), m_surface);
+    }
+    fresh.setDevicePixelRatio(dpr);
+    m_surface = fresh;
+}
+
+void PictureBox::resizeEvent(QResizeEvent *) { ensureSurface(); }
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    ensureSurface();
+    m_surface.fill(m_background);
+    QPainter p(&m_surface);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize target = picture.size().scaled(m_surface.size(), Qt::KeepAspectRatio);
+    const QPoint corner((m_surface.width() - target.width()) / 2,
+                        (m_surface.height() - target.height()) / 2);
+    // The surface carries a device pixel ratio; draw in its physical pixels.
+    p.resetTransform();
+    p.scale(1.0 / m_surface.devicePixelRatio(), 1.0 / m_surface.devicePixelRatio());
+    p.drawImage(QRect(corner, target), picture);
+    p.end();
+    update();
+}
+
+bool PictureBox::loadPicture(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage img = reader.read();
+    if (img.isNull())
+        return false;
+    setPicture(img);
+    return true;
+}
+
+void PictureBox::mirrorSurface()
+{
+    ensureSurface();
+    const qreal dpr = m_surface.devicePixelRatio();
+    m_surface = m_surface.mirrored(false, true);
+    m_surface.setDevicePixelRatio(dpr);
+    update();
+}
+
+void PictureBox::clearSurface()
+{
+    ensureSurface();
+    m_surface.fill(m_background);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    ensureSurface();
+    QPainter p(this);
+    p.drawImage(rect(), m_surface);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit clicked();
+    QWidget::mousePressEvent(e);
+}

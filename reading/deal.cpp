@@ -1,0 +1,53 @@
+#include "reading/deal.h"
+
+#include "platform/clockrandom.h"
+
+#include <cmath>
+
+namespace reading {
+
+int drawInRange(ClockRandom &rng, int k)
+{
+    return static_cast<int>(std::floor(rng.next() * float(k))) + 1;
+}
+
+void DrawCards(ReadingState &state, ClockRandom &rng)
+{
+    const int deckSize = state.Option1 ? 22 : 78;
+    int16_t slot = 1;
+    while (slot < 14) {
+        rng.seed(rng.secondsSinceMidnight());
+        const int16_t candidate = static_cast<int16_t>(drawInRange(rng, deckSize));
+        bool taken = false;
+        for (int16_t compare = 1; compare < slot; ++compare)
+            if (state.DrawnCards[compare] == candidate)
+                taken = true;
+        if (taken)
+            continue;
+        state.DrawnCards[slot] = candidate;
+        ++slot;
+    }
+}
+
+void DrawHouses(ReadingState &state, ClockRandom &rng)
+{
+    for (int n = 1; n <= 12; ++n)
+        state.PositionHouse[n] = drawInRange(rng, 12);
+}
+
+void DrawOrientations(ReadingState &state, ClockRandom &rng)
+{
+    for (int n = 1; n <= 13; ++n)
+        state.PositionOrientation[n] = drawInRange(rng, 2);
+}
+
+void dealReading(ReadingState &state, ClockRandom &rng)
+{
+    DrawCards(state, rng);
+    DrawHouses(state, rng);
+    DrawOrientations(state, rng);
+    for (int n = 1; n <= 13; ++n)
+        state.PositionCard[n] = state.DrawnCards[n];
+}
+
+} // namespace reading

@@ -1,0 +1,23 @@
+#pragma once
+// The shuffle and deal: 13 distinct cards, 12 life-area keys and 13
+// orientations drawn into the reading state. The deck is read from Option1.
+#include "reading/readingstate.h"
+
+class ClockRandom;
+
+namespace reading {
+
+// A value in 1..k from one draw of the generator.
+int drawInRange(ClockRandom &rng, int k);
+
+// Fills DrawnCards[1..13] with distinct cards, seeding from the clock before
+// every candidate so a rejected candidate costs a new seed and a new value.
+void DrawCards(ReadingState &state, ClockRandom &rng);
+// PositionHouse[1..12] = 1..12, independent draws without a new seed.
+void DrawHouses(ReadingState &state, ClockRandom &rng);
+// PositionOrientation[1..13] = 1 (upright) or 2 (reversed).
+void DrawOrientations(ReadingState &state, ClockRandom &rng);
+// The three draws in order and the copy of DrawnCards into PositionCard.
+void dealReading(ReadingState &state, ClockRandom &rng);
+
+} // namespace reading

@@ -1,0 +1,108 @@
+#include "reading/form5.h"
+
+#include "content/uitext.h"
+#include "platform/fonts.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace {
+const QColor kLightOrange(0xFF, 0xC0, 0x80); // &H0080C0FF&
+const QColor kRed(0xFF, 0x00, 0x00);
+} // namespace
+
+Form5::Form5(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName("Form5");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(content::kCardWindowCaption));
+    setFixedSize(twips::px(8220), twips::px(7155));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    Picture5 = new PictureBox(this);
+    Picture5->setObjectName("Picture5");
+    Picture5->setGeometry(twips::rect(120, 1440, 2655, 4335));
+    Picture5->setAccessibleName(QString::fromUtf8(content::kCardPictureName));
+    connect(Picture5, &PictureBox::clicked, this, &Form5::pictureClicked);
+
+    const QFont title = fonts::stated("Times New Roman", 15.75, true);
+    QFont titleItalic = title;
+    titleItalic.setItalic(true);
+    QFont subtitle = fonts::stated("Times New Roman", 14.25, true);
+    subtitle.setItalic(true);
+    const QFont body = fonts::stated("MS Sans Serif", 8.25, true);
+
+    Text3 = makeBox("Text3", 2880, 960, 5175, 495, titleItalic, kLightOrange, false);
+    Text6 = makeBox("Text6", 2880, 1560, 5175, 495, subtitle, kLightOrange, false);
+    Text4 = makeBox("Text4", 2880, 2280, 5175, 855, body, kRed, true);
+    Text7 = makeBox("Text7", 2880, 3120, 5175, 855, body, kRed, true);
+    Text2 = makeBox("Text2", 2880, 4080, 5175, 615, body, kLightOrange, true);
+    Text5 = makeBox("Text5", 2880, 4800, 5175, 1815, body, Qt::white, true);
+}
+
+QLabel *Form5::makeBox(const char *name, int left, int top, int width, int height,
+                       const QFont &font, QColor colour, bool multiLine)
+{
+    auto *box = new QLabel(this);
+    box->setObjectName(name);
+    box->setGeometry(twips::rect(left, top, width, height));
+    box->setFont(font);
+    box->setTextFormat(Qt::PlainText);
+    box->setWordWrap(multiLine);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The texts cannot be selected or copied: a click closes the window.
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
+    box->setAutoFillBackground(true);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, colour);
+    box->setPalette(pal);
+    box->installEventFilter(this);
+    return box;
+}
+
+void Form5::Rotate() { Picture5->mirrorSurface(); }
+
+void Form5::showAndRaise()
+{
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect avail = screen->availableGeometry();
+            move(avail.center() - rect().center());
+        }
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+bool Form5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched != Picture5) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form5::mousePressEvent(QMouseEvent *) { close(); }
+
+void Form5::keyPressEvent(QKeyEvent *event)
+{
+    // Keyboard users close the window as a click on its background would.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The card reading window: the card's picture, its number-name, title, both
+// attribute lines, the position heading and the interpretation. It keeps no data
+// of its own; every opening writes all of it. A click on a text or the
+// background closes it; a click on the picture turns the picture over.
+#include <QLabel>
+#include <QWidget>
+
+class PictureBox;
+
+class Form5 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form5(QWidget *parent = nullptr);
+
+    PictureBox *Picture5;
+    QLabel *Text3; // number-name
+    QLabel *Text6; // title
+    QLabel *Text4; // positive attributes
+    QLabel *Text7; // reversed attributes
+    QLabel *Text2; // position heading
+    QLabel *Text5; // interpretation
+
+    // Mirrors what the picture box shows top to bottom, in place.
+    void Rotate();
+    // Shows the window, centred when it is newly opened, and brings it to the front.
+    void showAndRaise();
+
+signals:
+    void pictureClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *makeBox(const char *name, int left, int top, int width, int height,
+                    const QFont &font, QColor colour, bool multiLine);
+    bool m_shownOnce = false;
+};

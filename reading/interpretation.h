@@ -1,0 +1,26 @@
+#pragma once
+// Which texts a card reading shows: the position heading and its life-area key,
+// and the interpretation chosen by deck, card, key and orientation. Widget-free;
+// an empty optional means "write nothing, leave the box as it is".
+#include "reading/readingstate.h"
+
+#include <optional>
+#include <string_view>
+
+namespace reading {
+
+// Heading of position n in the current SpreadCode; sets CurrentHouse. Writes
+// nothing and leaves CurrentHouse unchanged for a position the spread lacks.
+std::optional<std::string_view> cardSetup(int position, ReadingState &state);
+
+// Name of the life-area procedure of a Major Arcana card ("Mean5" for card 1),
+// empty for any other index.
+std::string_view lifeAreaProcedure(int card);
+
+// The general interpretation of CurrentCard.
+std::optional<std::string_view> Mean78(const ReadingState &state);
+// The interpretation of a laid-out position: general with the 78-card deck,
+// else the life-area text of cards 1..22 for CurrentHouse and CurrentOrientation.
+std::optional<std::string_view> Whatmean(const ReadingState &state);
+
+} // namespace reading
