@@ -6,12 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace {
-// Marks the windows whose cursor this class set, so that a cursor chosen by
-// the window itself is never overwritten.
-constexpr char ThemedProperty[] = "velwynThemedArrow";
-} // namespace
-
 ProgramCursor *ProgramCursor::instance()
 {
     static QPointer<ProgramCursor> theInstance;
@@ -33,10 +27,8 @@ ProgramCursor::~ProgramCursor()
     if (QCoreApplication::closingDown())
         return;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->property(ThemedProperty).toBool()) {
+        if (m_shown && window->cursor() == *m_shown)
             window->unsetCursor();
-            window->setProperty(ThemedProperty, QVariant());
-        }
     }
 }
 
@@ -69,18 +61,20 @@ void ProgramCursor::advance()
 void ProgramCursor::showStep(int step)
 {
     m_step = step;
+    const std::optional<QCursor> previous = m_shown;
+    m_shown = current();
     for (QWidget *window : QApplication::topLevelWidgets())
-        applyTo(window);
+        applyTo(window, previous);
     if (m_cursor->isAnimated())
         m_timer.start(m_cursor->steps[step].durationMs());
 }
 
-void ProgramCursor::applyTo(QWidget *window) const
+void ProgramCursor::applyTo(QWidget *window, const std::optional<QCursor> &previous) const
 {
-    if (window->testAttribute(Qt::WA_SetCursor) && !window->property(ThemedProperty).toBool())
+    // A window that chose a cursor of its own keeps it.
+    if (window->testAttribute(Qt::WA_SetCursor) && (!previous || window->cursor() != *previous))
         return;
-    window->setCursor(current());
-    window->setProperty(ThemedProperty, true);
+    window->setCursor(*m_shown);
 }
 
 bool ProgramCursor::eventFilter(QObject *watched, QEvent *event)
@@ -88,7 +82,7 @@ bool ProgramCursor::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Show && m_cursor && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow())
-            applyTo(widget);
+            applyTo(widget, m_shown);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -43,10 +44,13 @@ protected:
 private:
     explicit ProgramCursor(QObject *parent);
     void showStep(int step);
-    void applyTo(QWidget *window) const;
+    // Sets the cursor shown on a window that has no cursor of its own, or
+    // still has previous, the one this class set before.
+    void applyTo(QWidget *window, const std::optional<QCursor> &previous) const;
 
     std::shared_ptr<const CursorFile> m_cursor;
     QList<QCursor> m_frames;
     int m_step = 0;
+    std::optional<QCursor> m_shown; // what the windows were last given
     QTimer m_timer;
 };

@@ -57,6 +57,25 @@ QImage decodeEntry(QByteArrayView entry, QByteArrayView image)
 
 constexpr char RiffId[] = "RIFF";
 
+// Calls visit(id, bodyOffset, bodySize) for each RIFF chunk in [pos, end).
+// Bodies are padded to even length; the pad of the very last chunk may be
+// missing. False when a chunk runs past end.
+template <typename Visit>
+bool forEachChunk(QByteArrayView data, qsizetype pos, qsizetype end, Visit &&visit)
+{
+    while (pos < end) {
+        if (end - pos < 8)
+            return false;
+        const qsizetype size = u32(data, pos + 4);
+        const qsizetype body = pos + 8;
+        if (size > end - body)
+            return false;
+        visit(data.sliced(pos, 4), body, size);
+        pos = body + size + (size & 1);
+    }
+    return true;
+}
+
 } // namespace
 
 int CursorStep::durationMs() const
@@ -137,38 +156,24 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
     QList<QByteArrayView> icons;
     bool haveFrameList = false;
 
-    // Walks the chunks in [pos, end); chunk bodies are padded to even length,
-    // and the pad of the very last chunk may be missing.
-    auto walk = [&](qsizetype pos, qsizetype end, auto &&visit) -> bool {
-        while (pos < end) {
-            if (end - pos < 8)
-                return false;
-            const QByteArrayView id = data.sliced(pos, 4);
-            const qsizetype size = u32(data, pos + 4);
-            const qsizetype body = pos + 8;
-            if (size > end - body)
-                return false;
-            visit(id, data.sliced(body, size), body);
-            pos = body + size + (size & 1);
-        }
-        return true;
-    };
-
     bool framesOk = true;
-    const bool chunksOk = walk(12, end, [&](QByteArrayView id, QByteArrayView body, qsizetype at) {
+    const bool chunksOk = forEachChunk(data, 12, end, [&](QByteArrayView id, qsizetype at,
+                                                          qsizetype size) {
+        const QByteArrayView body = data.sliced(at, size);
         if (id == QByteArrayView("anih", 4) && !header) {
             header = body;
         } else if (id == QByteArrayView("rate", 4) && !rates) {
             rates = body;
         } else if (id == QByteArrayView("seq ", 4) && !sequence) {
             sequence = body;
-        } else if (id == QByteArrayView("LIST", 4) && body.size() >= 4 &&
+        } else if (id == QByteArrayView("LIST", 4) && size >= 4 &&
                    body.first(4) == QByteArrayView("fram", 4) && !haveFrameList) {
             haveFrameList = true;
-            framesOk = walk(at + 4, at + body.size(), [&](QByteArrayView sub, QByteArrayView b, qsizetype) {
-                if (sub == QByteArrayView("icon", 4))
-                    icons.append(b);
-            });
+            framesOk = forEachChunk(data, at + 4, at + size,
+                                    [&](QByteArrayView sub, qsizetype subAt, qsizetype subSize) {
+                                        if (sub == QByteArrayView("icon", 4))
+                                            icons.append(data.sliced(subAt, subSize));
+                                    });
         }
     });
     if (!chunksOk || !framesOk)

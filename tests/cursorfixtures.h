@@ -112,7 +112,8 @@ struct Ani {
 inline QByteArray ani(const Ani &a)
 {
     const quint32 frames = a.frameCount ? a.frameCount : quint32(a.icons.size());
-    const quint32 steps = a.stepCount ? a.stepCount : quint32(a.seq.isEmpty() ? frames : a.seq.size());
+    const quint32 steps =
+        a.stepCount ? a.stepCount : quint32(a.seq.isEmpty() ? frames : a.seq.size());
     QByteArray header;
     put32(header, 36);
     put32(header, frames);

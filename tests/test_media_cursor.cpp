@@ -130,6 +130,11 @@ private slots:
         }
         QCOMPARE(edit->cursor().shape(), Qt::IBeamCursor);
         QCOMPARE(pointing.cursor().shape(), Qt::PointingHandCursor);
+        // A window that picks its own cursor later keeps it through the animation.
+        after.setCursor(Qt::WaitCursor);
+        ProgramCursor::instance()->advance();
+        QCOMPARE(after.cursor().shape(), Qt::WaitCursor);
+        QCOMPARE(shownColour(before), BlueColours[BlueSeq[1]]);
         box.close();
     }
 

@@ -9,7 +9,10 @@ namespace {
 
 void patch32(QByteArray &data, qsizetype at, quint32 v) { qToLittleEndian(v, data.data() + at); }
 
-qsizetype chunkAt(const QByteArray &data, const char *id) { return data.indexOf(QByteArray(id, 4)); }
+qsizetype chunkAt(const QByteArray &data, const char *id)
+{
+    return data.indexOf(QByteArray(id, 4));
+}
 
 QByteArray threeFrameAni()
 {
@@ -161,7 +164,8 @@ private slots:
         QTest::newRow("cur: directory past the end") << cur16(4, 0xFFFF);
         QTest::newRow("cur: image size past the end") << cur32(14, 0xFFFFFFF0u);
         QTest::newRow("cur: image offset past the end") << cur32(18, 0x7FFFFFFFu);
-        QTest::newRow("cur: offset and size wrap around") << cur32(14, 0xFFFFFFFFu).replace(18, 4, "\xff\xff\xff\xff");
+        QTest::newRow("cur: offset and size wrap around")
+            << cur32(14, 0xFFFFFFFFu).replace(18, 4, "\xff\xff\xff\xff");
         QTest::newRow("cur: bitmap bit count 7") << cur16(22 + 14, 7);
         QByteArray wide = cur32(22 + 4, 100000);
         wide[6] = 0; // the directory defers to the bitmap's width
