@@ -318,6 +318,7 @@ private:
         const int shift[3] = {0, consequent ? -m_s.sequenceStep : m_s.sequenceStep,
                               kind == Melody::Contrast ? 2 : 1};
         const int vol = m_s.lead.volume + sec.dynamics;
+        int prevAnchor = m_degree;
         for (int b = 0; b < 3; ++b) {
             Motif m = base;
             if (b == 2) {
@@ -330,11 +331,16 @@ private:
                 m = ornamented(m);
             if (kind == Melody::Fragment && b > 0)
                 m = {{0, m_rowsPerBar, 0}};
-            int anchor = clampDegree(nearestChordDegree(ch[b], m_degree + shift[b]));
+            // Each bar restates the motif from the previous bar's starting note, moved by
+            // the sequence step, so the phrase keeps one clear contour.
+            int anchor = clampDegree(nearestChordDegree(ch[b], (b == 0 ? m_degree : prevAnchor) + shift[b]));
+            prevAnchor = anchor;
             int row = (bar0 + b) * m_rowsPerBar;
             for (const MotifNote &n : m) {
                 int d = anchor + n.step;
-                if (n.onset % m_s.rowsPerBeat == 0)
+                // Downbeats and held notes rest on the harmony; short notes between them
+                // may pass through the scale.
+                if (n.onset == 0 || n.length > m_s.rowsPerBeat)
                     d = nearestChordDegree(ch[b], d);
                 d = clampDegree(d);
                 add(m_s.lead, row + n.onset, n.length, m_s.key.pitch(d),

@@ -395,19 +395,19 @@ PieceSpec soloNelVento()
                     94}),
         46, 128, 0.5, 1.5));
     p.instruments.push_back(struck(bell({"Distant bell", 83, 44100, 4.0, 1.41, 0.9, 1.6}), 26, 128));
-    p.lead = voice(1, {0}, 48, 62, 83);
-    p.echo = voice(1, {1}, 48, 62, 83);
+    p.lead = voice(1, {0}, 56, 62, 83);
+    p.echo = voice(1, {1}, 56, 62, 83);
     p.echoDelay = 9;
     p.pad = voice(2, {2, 3, 4}, 20, 50, 69);
-    p.arp = voice(3, {5, 6}, 30, 47, 74);
+    p.arp = voice(3, {5, 6}, 24, 47, 74);
     p.bass = voice(4, {7}, 40, 28, 43);
     p.counter = voice(2, {8}, 18, 50, 62);
     p.bells = voice(5, {9}, 16, 78, 95);
     p.motifA = {{0, 6, 0}, {6, 3, 1}, {9, 3, 2}};
     p.motifB = {{0, 3, 4}, {3, 3, 3}, {6, 6, 2}};
     p.sequenceStep = -1;
-    p.arpPattern = {0, 2, 3, 4, 3, 2};
-    p.arpStep = 2;
+    p.arpPattern = {0, 2, 3};
+    p.arpStep = 4;
     p.form = {sec(chords({0, 3, 0, 3}), Melody::None, false, false, -4),
               sec(chords({0, 6, 3, 0, 0, 2, 6, 0}), Melody::Statement),
               sec(chords({2, 3, 0, 0, 6, 3, 4, 0}), Melody::Sequence, true),

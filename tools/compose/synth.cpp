@@ -157,10 +157,13 @@ Sample pluck(const PluckSpec &s)
 
     std::vector<double> line(static_cast<size_t>(n) + 1);
     // Pre-filtered noise burst: softer pluck for higher damping.
-    double lp = 0;
+    // Two one-pole passes: a duller burst for a softer, less clicky pluck.
+    double lp = 0, lp2 = 0;
+    const double k = 1.0 - s.damping * 0.8;
     for (auto &v : line) {
-        lp += (1.0 - s.damping * 0.8) * (rng.bipolar() - lp);
-        v = lp;
+        lp += k * (rng.bipolar() - lp);
+        lp2 += k * (lp - lp2);
+        v = lp2;
     }
     double mean = 0;
     for (double v : line)
@@ -184,7 +187,7 @@ Sample pluck(const PluckSpec &s)
     double z = 0;
     for (size_t t = 0; t < total; ++t) {
         z += 0.6 * (x[t] - z);
-        x[t] = z * std::min(1.0, t / (0.002 * rate));
+        x[t] = z * std::min(1.0, t / (0.004 * rate));
     }
     fadeTail(x, total / 6);
 
