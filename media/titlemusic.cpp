@@ -6,8 +6,7 @@ namespace {
 constexpr const char *LoopParams = "loop|True";
 }
 
-const std::array<TitleMusic::Track, TitleMusic::TrackCount> &TitleMusic::tracks()
-{
+const std::array<TitleMusic::Track, TitleMusic::TrackCount> &TitleMusic::tracks() {
     static const std::array<Track, TrackCount> table{{
         {"Andante", "Andante", "2.mod", &TitleMusic::Option17},
         {"Angelic_Embrace", "Angelic Embrace", "night9.xm", &TitleMusic::Option23},
@@ -22,74 +21,68 @@ const std::array<TitleMusic::Track, TitleMusic::TrackCount> &TitleMusic::tracks(
 }
 
 TitleMusic::TitleMusic(ModPlug &plugin, std::function<std::intptr_t()> form1Handle)
-    : m_plugin(plugin), m_form1Handle(std::move(form1Handle))
-{
+    : m_plugin(plugin), m_form1Handle(std::move(form1Handle)) {}
+
+TitleMusic::~TitleMusic() {
+    releasePlayer();
 }
 
-TitleMusic::~TitleMusic() { releasePlayer(); }
-
-void TitleMusic::Option17()
-{
+void TitleMusic::Option17() {
     startTrack("2.mod");
     setMusicOn(true);
 }
 
-void TitleMusic::Option21()
-{
+void TitleMusic::Option21() {
     startTrack("night19.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option23()
-{
+void TitleMusic::Option23() {
     startTrack("night9.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option29()
-{
+void TitleMusic::Option29() {
     startTrack("night3.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option32()
-{
+void TitleMusic::Option32() {
     startTrack("Whenange.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option33()
-{
+void TitleMusic::Option33() {
     startTrack("Night1.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option34()
-{
+void TitleMusic::Option34() {
     startTrack("Luna1.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option35()
-{
+void TitleMusic::Option35() {
     startTrack("Alonesh.it");
     setMusicOn(true);
 }
 
-void TitleMusic::OFF() { releasePlayer(); }
+void TitleMusic::OFF() {
+    releasePlayer();
+}
 
-void TitleMusic::startFirstTrack() { startTrack(tracks()[FirstTrack].file); }
+void TitleMusic::startFirstTrack() {
+    startTrack(tracks()[FirstTrack].file);
+}
 
-void TitleMusic::setStartDefaults()
-{
+void TitleMusic::setStartDefaults() {
     m_musicOnChecked = true;
     m_musicOffChecked = false;
     m_trackChecked[FirstTrack] = true;
     emit checkMarksChanged();
 }
 
-void TitleMusic::trackClick(int row)
-{
+void TitleMusic::trackClick(int row) {
     if (row < 0 || row >= TrackCount)
         return;
     m_trackChecked.fill(false);
@@ -98,8 +91,7 @@ void TitleMusic::trackClick(int row)
     (this->*tracks()[row].procedure)();
 }
 
-void TitleMusic::Music_ON_Click()
-{
+void TitleMusic::Music_ON_Click() {
     setMusicOn(true);
     // Tested in the order of the procedures' numbers, as the menu click does.
     static constexpr int testOrder[TrackCount] = {0, 3, 1, 2, 4, 5, 6, 7};
@@ -109,19 +101,16 @@ void TitleMusic::Music_ON_Click()
     }
 }
 
-void TitleMusic::Music_OFF_Click()
-{
+void TitleMusic::Music_OFF_Click() {
     setMusicOn(false);
     OFF();
 }
 
-bool TitleMusic::isTrackChecked(int row) const
-{
+bool TitleMusic::isTrackChecked(int row) const {
     return row >= 0 && row < TrackCount && m_trackChecked[row];
 }
 
-void TitleMusic::startTrack(const char *file)
-{
+void TitleMusic::startTrack(const char *file) {
     releasePlayer();
     PlayerHandle = m_plugin.ModPlug_CreateEx(LoopParams);
     m_plugin.ModPlug_SetWindow(PlayerHandle, m_form1Handle ? m_form1Handle() : 0);
@@ -130,8 +119,7 @@ void TitleMusic::startTrack(const char *file)
     m_plugin.ModPlug_Play(PlayerHandle);
 }
 
-void TitleMusic::releasePlayer()
-{
+void TitleMusic::releasePlayer() {
     if (!playerExists())
         return;
     m_plugin.ModPlug_Stop(PlayerHandle);
@@ -141,8 +129,7 @@ void TitleMusic::releasePlayer()
 
 // Emits even when nothing changed: a menu may have toggled its own check mark
 // on the click and needs to be set back.
-void TitleMusic::setMusicOn(bool on)
-{
+void TitleMusic::setMusicOn(bool on) {
     m_musicOnChecked = on;
     m_musicOffChecked = !on;
     emit checkMarksChanged();

@@ -13,7 +13,7 @@
 
 class TitleMusic : public QObject {
     Q_OBJECT
-public:
+  public:
     struct Track {
         const char *menuItem; // the menu item's object name, e.g. "Moon_Goddess"
         const char *caption;
@@ -62,11 +62,11 @@ public:
     std::int32_t playerHandle() const { return PlayerHandle; }
     const std::string &trackFile() const { return TrackFile; }
 
-signals:
+  signals:
     // Any of the ten music check marks changed.
     void checkMarksChanged();
 
-private:
+  private:
     void startTrack(const char *file);
     void releasePlayer();
     void setMusicOn(bool on);

@@ -11,7 +11,7 @@
 using AudioRender = std::function<void(float *interleaved, std::size_t frames, int sampleRate)>;
 
 class AudioStream {
-public:
+  public:
     // Stops the stream first, so the render function is not running once it returns.
     virtual ~AudioStream() = default;
     virtual bool start() = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
     // Null when there is no device to play on: the caller then stays silent.
     // The render function must outlive the stream.

@@ -3,26 +3,22 @@
 #include <algorithm>
 
 class CaptureAudioOutput::Stream : public AudioStream {
-public:
+  public:
     Stream(CaptureAudioOutput &owner, AudioRender render)
-        : m_owner(owner), m_render(std::move(render))
-    {
+        : m_owner(owner), m_render(std::move(render)) {
         std::lock_guard lock(m_owner.m_mutex);
         m_owner.m_streams.push_back(this);
     }
-    ~Stream() override
-    {
+    ~Stream() override {
         std::lock_guard lock(m_owner.m_mutex);
         std::erase(m_owner.m_streams, this);
     }
-    bool start() override
-    {
+    bool start() override {
         std::lock_guard lock(m_owner.m_mutex);
         m_running = true;
         return true;
     }
-    void stop() override
-    {
+    void stop() override {
         std::lock_guard lock(m_owner.m_mutex);
         m_running = false;
     }
@@ -34,13 +30,11 @@ public:
     bool m_running = false;
 };
 
-std::unique_ptr<AudioStream> CaptureAudioOutput::open(AudioRender render)
-{
+std::unique_ptr<AudioStream> CaptureAudioOutput::open(AudioRender render) {
     return std::make_unique<Stream>(*this, std::move(render));
 }
 
-std::vector<float> CaptureAudioOutput::pull(std::size_t frames)
-{
+std::vector<float> CaptureAudioOutput::pull(std::size_t frames) {
     std::vector<float> out(2 * frames, 0.0f);
     std::lock_guard lock(m_mutex);
     // Like a sound card, the sink plays one stream: the last one started.
@@ -51,15 +45,13 @@ std::vector<float> CaptureAudioOutput::pull(std::size_t frames)
     return out;
 }
 
-int CaptureAudioOutput::openStreams() const
-{
+int CaptureAudioOutput::openStreams() const {
     std::lock_guard lock(m_mutex);
     return static_cast<int>(m_streams.size());
 }
 
-int CaptureAudioOutput::runningStreams() const
-{
+int CaptureAudioOutput::runningStreams() const {
     std::lock_guard lock(m_mutex);
-    return static_cast<int>(
-        std::count_if(m_streams.begin(), m_streams.end(), [](const Stream *s) { return s->m_running; }));
+    return static_cast<int>(std::count_if(m_streams.begin(), m_streams.end(),
+                                          [](const Stream *s) { return s->m_running; }));
 }

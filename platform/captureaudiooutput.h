@@ -8,7 +8,7 @@
 #include <vector>
 
 class CaptureAudioOutput : public AudioOutput {
-public:
+  public:
     explicit CaptureAudioOutput(int sampleRate = 48000) : m_sampleRate(sampleRate) {}
     std::unique_ptr<AudioStream> open(AudioRender render) override;
 
@@ -17,7 +17,7 @@ public:
     int openStreams() const;
     int runningStreams() const;
 
-private:
+  private:
     class Stream;
     friend class Stream;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 class ModPlug {
-public:
+  public:
     virtual ~ModPlug() = default;
     // params: "key|value" pairs joined by '|'; "loop|True" repeats the module
     // without end. Returns a new idle player, never 0 for a real player.

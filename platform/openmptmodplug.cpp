@@ -21,8 +21,7 @@ struct ModuleDeleter {
 };
 using Module = std::unique_ptr<openmpt_module, ModuleDeleter>;
 
-bool equalsNoCase(const std::string &a, const char *b)
-{
+bool equalsNoCase(const std::string &a, const char *b) {
     return std::equal(a.begin(), a.end(), b, b + std::char_traits<char>::length(b),
                       [](char x, char y) {
                           return std::tolower(static_cast<unsigned char>(x)) ==
@@ -30,8 +29,7 @@ bool equalsNoCase(const std::string &a, const char *b)
                       });
 }
 
-bool loopRequested(const std::string &params)
-{
+bool loopRequested(const std::string &params) {
     std::vector<std::string> parts;
     std::string::size_type from = 0;
     for (;;) {
@@ -49,8 +47,7 @@ bool loopRequested(const std::string &params)
     return loop;
 }
 
-Module loadModule(const std::string &file, bool loop)
-{
+Module loadModule(const std::string &file, bool loop) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         return nullptr;
@@ -62,10 +59,9 @@ Module loadModule(const std::string &file, bool loop)
     if (!in.read(bytes.data(), size))
         return nullptr;
     // Silent log and ignored errors: a bad file gives silence, never a message.
-    Module module(openmpt_module_create_from_memory2(bytes.data(), bytes.size(),
-                                                     openmpt_log_func_silent, nullptr,
-                                                     openmpt_error_func_ignore, nullptr, nullptr,
-                                                     nullptr, nullptr));
+    Module module(openmpt_module_create_from_memory2(
+        bytes.data(), bytes.size(), openmpt_log_func_silent, nullptr, openmpt_error_func_ignore,
+        nullptr, nullptr, nullptr, nullptr));
     if (module)
         openmpt_module_set_repeat_count(module.get(), loop ? -1 : 0);
     return module;
@@ -74,13 +70,12 @@ Module loadModule(const std::string &file, bool loop)
 } // namespace
 
 class OpenMptModPlug::Player {
-public:
+  public:
     explicit Player(bool loop) : m_loop(loop) {}
     // The stream goes first, so no render can touch the module being freed.
     ~Player() { m_stream.reset(); }
 
-    bool load(const std::string &file)
-    {
+    bool load(const std::string &file) {
         Module module = loadModule(file, m_loop);
         const bool loaded = module != nullptr;
         {
@@ -90,12 +85,10 @@ public:
         return loaded; // the old module is freed here, outside the lock
     }
 
-    bool play(AudioOutput &output)
-    {
+    bool play(AudioOutput &output) {
         if (!m_stream)
-            m_stream = output.open([this](float *out, std::size_t frames, int rate) {
-                render(out, frames, rate);
-            });
+            m_stream = output.open(
+                [this](float *out, std::size_t frames, int rate) { render(out, frames, rate); });
         return m_stream && m_stream->start();
     }
 
@@ -103,17 +96,16 @@ public:
 
     std::intptr_t window = 0;
 
-private:
+  private:
     // Audio thread. The lock is held for one render only; the GUI thread takes
     // it just to swap the module pointer.
-    void render(float *out, std::size_t frames, int rate)
-    {
+    void render(float *out, std::size_t frames, int rate) {
         std::size_t done = 0;
         {
             std::lock_guard lock(m_mutex);
             if (m_module)
-                done = openmpt_module_read_interleaved_float_stereo(m_module.get(), rate, frames,
-                                                                    out);
+                done =
+                    openmpt_module_read_interleaved_float_stereo(m_module.get(), rate, frames, out);
         }
         std::fill(out + 2 * done, out + 2 * frames, 0.0f);
     }
@@ -128,14 +120,12 @@ OpenMptModPlug::OpenMptModPlug(AudioOutput &output) : m_output(output) {}
 
 OpenMptModPlug::~OpenMptModPlug() = default;
 
-OpenMptModPlug::Player *OpenMptModPlug::find(std::int32_t handle) const
-{
+OpenMptModPlug::Player *OpenMptModPlug::find(std::int32_t handle) const {
     const auto it = m_players.find(handle);
     return it == m_players.end() ? nullptr : it->second.get();
 }
 
-std::int32_t OpenMptModPlug::ModPlug_CreateEx(const std::string &params)
-{
+std::int32_t OpenMptModPlug::ModPlug_CreateEx(const std::string &params) {
     std::int32_t handle = m_nextHandle;
     while (m_players.count(handle))
         handle = handle == INT32_MAX ? 1 : handle + 1;
@@ -144,8 +134,7 @@ std::int32_t OpenMptModPlug::ModPlug_CreateEx(const std::string &params)
     return handle;
 }
 
-std::int32_t OpenMptModPlug::ModPlug_SetWindow(std::int32_t player, std::intptr_t window)
-{
+std::int32_t OpenMptModPlug::ModPlug_SetWindow(std::int32_t player, std::intptr_t window) {
     // Kept only: decoding and output run on the audio callback, so the player
     // needs no window of its own to drive it.
     Player *p = find(player);
@@ -155,20 +144,17 @@ std::int32_t OpenMptModPlug::ModPlug_SetWindow(std::int32_t player, std::intptr_
     return 1;
 }
 
-std::int16_t OpenMptModPlug::ModPlug_Load(std::int32_t player, const std::string &file)
-{
+std::int16_t OpenMptModPlug::ModPlug_Load(std::int32_t player, const std::string &file) {
     Player *p = find(player);
     return p && p->load(file) ? 1 : 0;
 }
 
-std::int32_t OpenMptModPlug::ModPlug_Play(std::int32_t player)
-{
+std::int32_t OpenMptModPlug::ModPlug_Play(std::int32_t player) {
     Player *p = find(player);
     return p && p->play(m_output) ? 1 : 0;
 }
 
-std::int32_t OpenMptModPlug::ModPlug_Stop(std::int32_t player)
-{
+std::int32_t OpenMptModPlug::ModPlug_Stop(std::int32_t player) {
     Player *p = find(player);
     if (!p)
         return 0;
@@ -176,8 +162,6 @@ std::int32_t OpenMptModPlug::ModPlug_Stop(std::int32_t player)
     return 1;
 }
 
-std::int32_t OpenMptModPlug::ModPlug_Destroy(std::int32_t player)
-{
+std::int32_t OpenMptModPlug::ModPlug_Destroy(std::int32_t player) {
     return m_players.erase(player) ? 1 : 0;
 }
-

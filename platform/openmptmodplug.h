@@ -12,7 +12,7 @@ class AudioOutput;
 class AudioStream;
 
 class OpenMptModPlug : public ModPlug {
-public:
+  public:
     explicit OpenMptModPlug(AudioOutput &output);
     ~OpenMptModPlug() override;
 
@@ -25,7 +25,7 @@ public:
 
     int playerCount() const { return static_cast<int>(m_players.size()); }
 
-private:
+  private:
     class Player;
     Player *find(std::int32_t handle) const;
 

@@ -14,9 +14,8 @@ namespace {
 // when there is no sound device. The program logs nothing, so stderr is sent
 // to /dev/null for the length of the calls that probe.
 class QuietStderr {
-public:
-    QuietStderr()
-    {
+  public:
+    QuietStderr() {
         std::fflush(stderr);
         m_saved = ::dup(STDERR_FILENO);
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -25,8 +24,7 @@ public:
         if (null >= 0)
             ::close(null);
     }
-    ~QuietStderr()
-    {
+    ~QuietStderr() {
         std::fflush(stderr);
         if (m_saved >= 0) {
             ::dup2(m_saved, STDERR_FILENO);
@@ -36,51 +34,44 @@ public:
     QuietStderr(const QuietStderr &) = delete;
     QuietStderr &operator=(const QuietStderr &) = delete;
 
-private:
+  private:
     int m_saved = -1;
 };
 
 // Pa_Initialize once, Pa_Terminate after the last stream has closed.
 class PortAudioLibrary {
-public:
-    PortAudioLibrary()
-    {
+  public:
+    PortAudioLibrary() {
         QuietStderr quiet;
         m_ok = Pa_Initialize() == paNoError;
     }
-    ~PortAudioLibrary()
-    {
+    ~PortAudioLibrary() {
         if (m_ok)
             Pa_Terminate();
     }
     bool ok() const { return m_ok; }
 
-private:
+  private:
     bool m_ok = false;
 };
 
-std::shared_ptr<PortAudioLibrary> library()
-{
+std::shared_ptr<PortAudioLibrary> library() {
     static const auto lib = std::make_shared<PortAudioLibrary>();
     return lib;
 }
 
 class PortAudioStream : public AudioStream {
-public:
+  public:
     PortAudioStream(std::shared_ptr<PortAudioLibrary> lib, AudioRender render)
-        : m_lib(std::move(lib)), m_render(std::move(render))
-    {
-    }
-    ~PortAudioStream() override
-    {
+        : m_lib(std::move(lib)), m_render(std::move(render)) {}
+    ~PortAudioStream() override {
         if (m_stream) {
             stop();
             Pa_CloseStream(m_stream);
         }
     }
 
-    bool open()
-    {
+    bool open() {
         const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
         if (device == paNoDevice)
             return false;
@@ -106,14 +97,12 @@ public:
         return true;
     }
 
-    bool start() override
-    {
+    bool start() override {
         if (Pa_IsStreamActive(m_stream) == 1)
             return true;
         return Pa_StartStream(m_stream) == paNoError;
     }
-    void stop() override
-    {
+    void stop() override {
         // Abort rather than drain: a change of track should not wait for the
         // buffered tail. Both return only after the callback has finished.
         if (Pa_IsStreamStopped(m_stream) == 0)
@@ -122,10 +111,9 @@ public:
     int sampleRate() const override { return m_rate; }
     long underruns() const override { return m_underruns.load(); }
 
-private:
+  private:
     static int callback(const void *, void *output, unsigned long frames,
-                        const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags flags, void *user)
-    {
+                        const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags flags, void *user) {
         auto *self = static_cast<PortAudioStream *>(user);
         if (flags & paOutputUnderflow)
             self->m_underruns.fetch_add(1, std::memory_order_relaxed);
@@ -142,8 +130,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<AudioStream> PortAudioOutput::open(AudioRender render)
-{
+std::unique_ptr<AudioStream> PortAudioOutput::open(AudioRender render) {
     auto lib = library();
     if (!lib->ok())
         return nullptr;

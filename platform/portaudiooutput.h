@@ -6,7 +6,7 @@
 #include "platform/audiooutput.h"
 
 class PortAudioOutput : public AudioOutput {
-public:
+  public:
     // Null when PortAudio cannot start, there is no output device, or the
     // device refuses a stereo float stream.
     std::unique_ptr<AudioStream> open(AudioRender render) override;

@@ -10,9 +10,8 @@ namespace {
 // Records every call as text and checks that no second player is ever created
 // while one is alive.
 class FakeModPlug : public ModPlug {
-public:
-    std::int32_t ModPlug_CreateEx(const std::string &params) override
-    {
+  public:
+    std::int32_t ModPlug_CreateEx(const std::string &params) override {
         const std::int32_t h = m_next++;
         if (!m_live.empty())
             overlapping = true;
@@ -20,28 +19,23 @@ public:
         log << QStringLiteral("CreateEx %1 = %2").arg(QString::fromStdString(params)).arg(h);
         return h;
     }
-    std::int32_t ModPlug_SetWindow(std::int32_t p, std::intptr_t w) override
-    {
+    std::int32_t ModPlug_SetWindow(std::int32_t p, std::intptr_t w) override {
         log << QStringLiteral("SetWindow %1 %2").arg(p).arg(w);
         return 1;
     }
-    std::int16_t ModPlug_Load(std::int32_t p, const std::string &file) override
-    {
+    std::int16_t ModPlug_Load(std::int32_t p, const std::string &file) override {
         log << QStringLiteral("Load %1 %2").arg(p).arg(QString::fromStdString(file));
         return 1;
     }
-    std::int32_t ModPlug_Play(std::int32_t p) override
-    {
+    std::int32_t ModPlug_Play(std::int32_t p) override {
         log << QStringLiteral("Play %1").arg(p);
         return 1;
     }
-    std::int32_t ModPlug_Stop(std::int32_t p) override
-    {
+    std::int32_t ModPlug_Stop(std::int32_t p) override {
         log << QStringLiteral("Stop %1").arg(p);
         return 1;
     }
-    std::int32_t ModPlug_Destroy(std::int32_t p) override
-    {
+    std::int32_t ModPlug_Destroy(std::int32_t p) override {
         if (!m_live.erase(p))
             destroyedUnknown = true;
         log << QStringLiteral("Destroy %1").arg(p);
@@ -53,28 +47,26 @@ public:
     bool overlapping = false;
     bool destroyedUnknown = false;
 
-private:
+  private:
     std::int32_t m_next = 1;
     std::set<std::int32_t> m_live;
 };
 
 constexpr std::intptr_t Form1Handle = 0x4711;
 
-QStringList startCalls(int handle, const QString &file)
-{
+QStringList startCalls(int handle, const QString &file) {
     return {QStringLiteral("CreateEx loop|True = %1").arg(handle),
             QStringLiteral("SetWindow %1 %2").arg(handle).arg(Form1Handle),
-            QStringLiteral("Load %1 %2").arg(handle).arg(file), QStringLiteral("Play %1").arg(handle)};
+            QStringLiteral("Load %1 %2").arg(handle).arg(file),
+            QStringLiteral("Play %1").arg(handle)};
 }
 
-QStringList releaseCalls(int handle)
-{
+QStringList releaseCalls(int handle) {
     return {QStringLiteral("Stop %1").arg(handle), QStringLiteral("Destroy %1").arg(handle)};
 }
 
 // Check marks as text: the checked track rows, then "ON" / "OFF".
-QString marks(const TitleMusic &m)
-{
+QString marks(const TitleMusic &m) {
     QStringList out;
     for (int row = 0; row < TitleMusic::TrackCount; ++row)
         if (m.isTrackChecked(row))
@@ -90,9 +82,8 @@ QString marks(const TitleMusic &m)
 
 class TestMediaMusic : public QObject {
     Q_OBJECT
-private slots:
-    void titleLoadStartsLunaWithoutCheckMarks()
-    {
+  private slots:
+    void titleLoadStartsLunaWithoutCheckMarks() {
         FakeModPlug plug;
         int handleAsked = 0;
         TitleMusic music(plug, [&] {
@@ -115,8 +106,7 @@ private slots:
         QVERIFY(plug.take().isEmpty());
     }
 
-    void trackTableAndProcedures()
-    {
+    void trackTableAndProcedures() {
         struct Row {
             const char *menuItem, *caption, *file;
             void (TitleMusic::*procedure)();
@@ -162,8 +152,7 @@ private slots:
         QVERIFY(!plug.overlapping);
     }
 
-    void musicOffTwiceCallsNothingTheSecondTime()
-    {
+    void musicOffTwiceCallsNothingTheSecondTime() {
         FakeModPlug plug;
         TitleMusic music(plug, [] { return Form1Handle; });
         music.startFirstTrack();
@@ -180,8 +169,7 @@ private slots:
         QCOMPARE(marks(music), QString("Crystal Eternity, OFF"));
     }
 
-    void choosingWhileOffSwitchesOnAndMovesMarks()
-    {
+    void choosingWhileOffSwitchesOnAndMovesMarks() {
         FakeModPlug plug;
         TitleMusic music(plug, [] { return Form1Handle; });
         music.startFirstTrack();
@@ -194,8 +182,7 @@ private slots:
         QCOMPARE(marks(music), QString("Moon Goddess, ON"));
     }
 
-    void musicOnStartsCheckedTrackFromItsBeginning()
-    {
+    void musicOnStartsCheckedTrackFromItsBeginning() {
         FakeModPlug plug;
         TitleMusic music(plug, [] { return Form1Handle; });
         music.startFirstTrack();
@@ -220,8 +207,7 @@ private slots:
         QVERIFY(!plug.overlapping);
     }
 
-    void musicOnWithNoTrackCheckedPlaysNothing()
-    {
+    void musicOnWithNoTrackCheckedPlaysNothing() {
         FakeModPlug plug;
         TitleMusic music(plug, [] { return Form1Handle; });
         music.Music_ON_Click();
@@ -230,8 +216,7 @@ private slots:
         QVERIFY(!music.playerExists());
     }
 
-    void exitSequenceAndEndOfRun()
-    {
+    void exitSequenceAndEndOfRun() {
         FakeModPlug plug;
         {
             TitleMusic music(plug, [] { return Form1Handle; });
