@@ -135,14 +135,20 @@ std::vector<std::uint8_t> writeMod(const Song &song)
 
     int patternCount = *std::max_element(song.orders.begin(), song.orders.end()) + 1;
     patternCount = std::max(patternCount, static_cast<int>(song.patterns.size()));
-    // ProTracker has no tempo in its header: the first row sets it.
-    int firstPattern = song.orders.front();
-    int tempoChannel = -1;
-    for (int pass = 0; pass < 2 && tempoChannel < 0; ++pass)
-        for (int ch = 0; ch < 4 && tempoChannel < 0; ++ch) {
+    // ProTracker has no tempo or speed in its header: the first row sets them, on
+    // channels without an effect (preferring ones that need no volume command either).
+    const int firstPattern = song.orders.front();
+    int tempoChannel = -1, speedChannel = -1;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int ch = 0; ch < 4; ++ch) {
             const Cell &c = song.patterns[static_cast<size_t>(firstPattern)].at(0, ch);
-            if (c.effect == Fx::None && (pass == 1 || (c.volume < 0 && c.note != NoteOff)))
+            if (c.effect != Fx::None || ch == tempoChannel || ch == speedChannel ||
+                (pass == 0 && (c.volume >= 0 || c.note == NoteOff)))
+                continue;
+            if (tempoChannel < 0)
                 tempoChannel = ch;
+            else if (speedChannel < 0 && song.speed != 6)
+                speedChannel = ch;
         }
 
     for (int p = 0; p < patternCount; ++p) {
@@ -159,6 +165,11 @@ std::vector<std::uint8_t> writeMod(const Song &song)
                 if (p == firstPattern && row == 0 && ch == tempoChannel) {
                     c.effect = Fx::SetTempo;
                     c.param = static_cast<std::uint8_t>(std::clamp(song.tempo, 32, 255));
+                    c.volume = -1;
+                }
+                if (p == firstPattern && row == 0 && ch == speedChannel) {
+                    c.effect = Fx::SetSpeed;
+                    c.param = static_cast<std::uint8_t>(std::clamp(song.speed, 1, 31));
                     c.volume = -1;
                 }
                 int sampleNo = c.instrument;

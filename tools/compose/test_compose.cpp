@@ -46,26 +46,26 @@ const char *formatName(Format f)
 }
 
 // A small song: two instruments, two patterns, three orders, notes with volumes.
-Song smallSong(Format f)
+Song smallSong(bool sixteenBit, int speed)
 {
     Song s;
     s.name = "round trip";
     s.channels = 4;
     s.tempo = 125;
-    s.speed = 6;
+    s.speed = speed;
     ToneSpec tone;
     tone.name = "tone";
     tone.baseNote = 72;
     tone.rate = 16726; // twice 8363 Hz: whole-octave tuning in every format
     tone.loopSeconds = 0.2;
     tone.harmonics = sawHarmonics(8, 3.0);
-    tone.sixteenBit = f != Format::Mod;
+    tone.sixteenBit = sixteenBit;
     Instrument a;
     a.sample = loopedTone(tone);
     a.envelope.points = {{0, 0}, {0.05, 64}, {0.3, 40}, {0.8, 0}};
     a.envelope.sustain = 2;
     Instrument b;
-    b.sample = bell({"bell", 72, 16726, 0.5, 2.0, 1.0, 0.2, f != Format::Mod});
+    b.sample = bell({"bell", 72, 16726, 0.5, 2.0, 1.0, 0.2, sixteenBit});
     s.instruments = {a, b};
     for (int p = 0; p < 2; ++p) {
         s.patterns.emplace_back(64, 4);
@@ -178,17 +178,24 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<int>("format");
-        QTest::newRow("mod") << int(Format::Mod);
-        QTest::newRow("xm") << int(Format::Xm);
-        QTest::newRow("it") << int(Format::It);
+        QTest::addColumn<bool>("sixteenBit");
+        QTest::addColumn<int>("speed");
+        QTest::newRow("mod") << int(Format::Mod) << false << 6;
+        QTest::newRow("mod speed 4") << int(Format::Mod) << false << 4;
+        QTest::newRow("xm 16-bit") << int(Format::Xm) << true << 6;
+        QTest::newRow("xm 8-bit") << int(Format::Xm) << false << 5;
+        QTest::newRow("it 16-bit") << int(Format::It) << true << 6;
+        QTest::newRow("it 8-bit") << int(Format::It) << false << 3;
     }
 
     // Write a small song, load it back and compare what libopenmpt reports.
     void roundTrip()
     {
         QFETCH(int, format);
+        QFETCH(bool, sixteenBit);
+        QFETCH(int, speed);
         const Format f = Format(format);
-        Song song = smallSong(f);
+        Song song = smallSong(sixteenBit, speed);
         std::vector<std::uint8_t> bytes = writeSong(song, f);
         std::ostringstream log;
         auto mod = load(bytes, log);
@@ -205,8 +212,8 @@ private slots:
         std::vector<std::string> names = mod->get_sample_names();
         QCOMPARE(QString::fromStdString(names.at(0)), QString("tone"));
         QCOMPARE(QString::fromStdString(names.at(1)), QString("bell"));
-        // Three orders of 64 rows at speed 6, tempo 125.
-        QVERIFY(std::fabs(mod->get_duration_seconds() - 3 * 64 * 6 * 2.5 / 125) < 0.05);
+        // Three orders of 64 rows at the song's speed, tempo 125.
+        QVERIFY(std::fabs(mod->get_duration_seconds() - 3 * 64 * speed * 2.5 / 125) < 0.05);
         for (int p = 0; p < 2; ++p)
             for (int row = 0; row < 64; ++row)
                 for (int ch = 0; ch < 4; ++ch) {
@@ -217,6 +224,13 @@ private slots:
                         p, row, ch, openmpt::module::command_instrument);
                     QCOMPARE(note, c.note >= 0 ? c.note + 1 : 0); // libopenmpt: C-5 = 61
                     QCOMPARE(ins, c.instrument);
+                    // Volumes sit in the volume column, or in a Cxx effect in MOD files.
+                    int vol = mod->get_pattern_row_channel_command(
+                        p, row, ch,
+                        f == Format::Mod ? openmpt::module::command_parameter
+                                         : openmpt::module::command_volume);
+                    if (c.volume >= 0 && !(f == Format::Mod && p == 0 && row == 0))
+                        QCOMPARE(vol, c.volume);
                 }
         // Sound comes out and the looped tone keeps sounding.
         std::vector<float> buf(2 * kRenderRate);
