@@ -279,6 +279,22 @@ class TestMediaGif : public QObject {
         QCOMPARE(cut.frames[1].rect, QRect(10, 20, 2, 3));
     }
 
+    // Every prefix of a file, as a truncated download or copy would leave it, is cut
+    // without reading past its end into pieces that are head plus file bytes.
+    void everyPrefixCutsInsideItsBytes() {
+        FileSpec spec = threeFrames();
+        spec.frames[0].extraData = kFalseMarker;
+        const QByteArray file = gifFile(spec);
+        for (qsizetype n = 0; n <= file.size(); ++n) {
+            const QByteArray prefix = file.left(n);
+            const GifCut cut = cutGifFrames(QByteArrayView(prefix.constData(), n));
+            for (const GifPiece &p : cut.frames) {
+                QVERIFY(p.gif.startsWith("GIF89a"));
+                QVERIFY(p.gif.size() < 2 * n);
+            }
+        }
+    }
+
     // The loader relies on Qt's reader taking a piece that has no trailer, ends in a
     // stray 0x21 or lacks the final zero-length block.
     void qtReadsPiecesWithoutTrailer() {
@@ -322,6 +338,20 @@ class TestMediaGif : public QObject {
 
         QCOMPARE(records(), (QList<int>{2, 0, 0, 0}));
         QCOMPARE(folder(), QStringList{"Title1.gif"});
+    }
+
+    // The title screen closes on a click on any element, clones included.
+    void clickOnAnyElementIsReported() {
+        write("Title2.gif", gifFile(threeFrames()));
+        QVERIFY(modAniGif::LoadGifFrames("Title2.gif", *m_array));
+        QList<int> clicked;
+        connect(m_array, &ImageArray::clicked, this, [&](int i) { clicked << i; });
+        m_array->setVisible(0, false);
+        m_array->setVisible(2, true);
+        QTest::mouseClick(m_array->label(2), Qt::LeftButton, {}, QPoint(1, 1));
+        m_array->setVisible(0, true);
+        QTest::mouseClick(m_array->label(0), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(clicked, (QList<int>{2, 0}));
     }
 
     void loadFailures_data() {
