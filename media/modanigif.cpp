@@ -96,7 +96,7 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
         if (n > 0) {
             index = imgGIF.cloneElement();
             if (index < 0) {
-                reportError(imgGIF, PictureInvalid);
+                reportError(imgGIF, ElementFailed);
                 return false;
             }
             imgGIF.setLeft(index, imgGIF.left(0) + piece.rect.x() * int(twips::kPerPixel));

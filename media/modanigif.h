@@ -20,6 +20,7 @@ enum LoadError {
     ReadFailed = 1,     // the file could not be opened or read in full
     FrameHeadShort = 2, // a frame ends before its delay or offset (truncated file)
     PictureInvalid = 3, // a frame's picture could not be decoded
+    ElementFailed = 4,  // no element could be created for a frame
 };
 
 // Cuts fileName (a bare name is looked up in the working folder) into frames:
