@@ -208,7 +208,7 @@ PieceSpec loveTheme()
     p.tempo = 76;
     tenChannels(p);
     p.instruments.push_back(sustained(
-        loopedTone({"Violin", 72, 44100, 1.0, sawHarmonics(30, 6.0), 2, 1, 6, 0.005, 0, 0, 0.1, 0,
+        loopedTone({"Violin", 72, 44100, 1.0, sawHarmonics(18, 3.0), 2, 1, 6, 0.005, 0, 0, 0.1, 0,
                     0.02, 51}),
         50, 128, 0.15, 0.5));
     p.instruments.push_back(sustained(
