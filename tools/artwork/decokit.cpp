@@ -176,8 +176,12 @@ void cloud(QPainter &p, QPointF c, double w, QColor fill)
     path.addEllipse(QPointF(c.x() - w * 0.28, c.y() + h * 0.1), w * 0.22, h * 0.5);
     path.addEllipse(QPointF(c.x(), c.y() - h * 0.15), w * 0.26, h * 0.7);
     path.addEllipse(QPointF(c.x() + w * 0.28, c.y() + h * 0.08), w * 0.22, h * 0.55);
-    path.addRect(QRectF(c.x() - w * 0.4, c.y(), w * 0.8, h * 0.55));
-    path = path.simplified();
+    path.addRect(QRectF(c.x() - w * 0.4, c.y(), w * 0.8, h * 0.45));
+    // Winding fill makes the overlapping lobes one shape with one outline.
+    path.setFillRule(Qt::WindingFill);
+    QPainterPath flat;
+    flat.addRect(QRectF(c.x() - w, c.y() - h * 2, w * 2, h * 2.45));
+    path = path.simplified().intersected(flat);
     p.save();
     p.setPen(outline(w * 0.015, fill.darker(135)));
     p.setBrush(fill);

@@ -46,7 +46,7 @@ void hangedMan(QPainter &p, const QRectF &a)
     figure(p, f);
     p.restore();
     // The free leg bent behind the other, making a cross
-    p.setPen(QPen(kCrimson.darker(110), 22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(44, 66, 130), 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(QPolygonF({beam + QPointF(0, 120), beam + QPointF(70, 90), beam + QPointF(14, 60)}));
 }

@@ -201,12 +201,18 @@ void court(QPainter &p, int suit, int rank, const QRectF &a)
         f.seated = true;
         f.head = Head::Veil;
         f.hair = QColor(120, 70, 40);
-        f.armLeft = 60;
-        f.armRight = 120;
+        const bool compact = suit == Cups || suit == Pentacles;
+        // Cups and pentacles rest in her lap; batons and swords stand at her side.
+        f.armLeft = compact ? 60 : 110;
+        f.armRight = compact ? 120 : 10;
         const Pose pose = figureLayout(f);
         figure(p, f);
-        const QPointF hold = (pose.handLeft + pose.handRight) / 2;
-        suitTool(p, suit, hold + QPointF(0, suit == Cups || suit == Pentacles ? -30 : -90), 280);
+        if (compact)
+            suitTool(p, suit, (pose.handLeft + pose.handRight) / 2 + QPointF(0, -30), 280);
+        else {
+            suitTool(p, suit, pose.handRight + QPointF(0, -90), 280);
+            hand(p, pose.handRight, 30);
+        }
         break;
     }
     case 2: { // Knight: helmeted and mounted
