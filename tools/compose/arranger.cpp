@@ -10,22 +10,24 @@ namespace compose {
 
 namespace {
 
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-int mod7(int d) { return ((d % 7) + 7) % 7; }
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int mod7(int d) {
+    return ((d % 7) + 7) % 7;
+}
 
 struct Event {
     int channel, row, length, pitch, instrument, volume;
 };
 
-bool isChordDegree(const Chord &c, int d)
-{
+bool isChordDegree(const Chord &c, int d) {
     int r = mod7(d - c.degree);
     return r == 0 || r == 2 || r == 4 || (c.size >= 4 && r == 6) || (c.size >= 5 && r == 1);
 }
 
 // Nearest chord tone to degree d, looking upwards first on ties.
-int nearestChordDegree(const Chord &c, int d)
-{
+int nearestChordDegree(const Chord &c, int d) {
     for (int k = 0; k < 7; ++k) {
         if (isChordDegree(c, d + k))
             return d + k;
@@ -35,8 +37,7 @@ int nearestChordDegree(const Chord &c, int d)
     return d;
 }
 
-Motif inverted(const Motif &m)
-{
+Motif inverted(const Motif &m) {
     Motif r = m;
     for (auto &n : r)
         n.step = -n.step;
@@ -44,8 +45,7 @@ Motif inverted(const Motif &m)
 }
 
 // First half of the motif at half speed.
-Motif augmented(const Motif &m, int rowsPerBar)
-{
+Motif augmented(const Motif &m, int rowsPerBar) {
     Motif r;
     for (const auto &n : m)
         if (n.onset < rowsPerBar / 2)
@@ -54,8 +54,7 @@ Motif augmented(const Motif &m, int rowsPerBar)
 }
 
 // Fills thirds with passing notes and decorates repeated notes with an upper neighbour.
-Motif ornamented(const Motif &m)
-{
+Motif ornamented(const Motif &m) {
     Motif r;
     for (size_t i = 0; i < m.size(); ++i) {
         MotifNote a = m[i];
@@ -64,7 +63,8 @@ Motif ornamented(const Motif &m)
         if (a.length >= 4 && (std::abs(gap) == 2 || gap == 0)) {
             int half = a.length / 2;
             r.push_back({a.onset, half, a.step});
-            r.push_back({a.onset + half, a.length - half, gap == 0 ? a.step + 1 : a.step + gap / 2});
+            r.push_back(
+                {a.onset + half, a.length - half, gap == 0 ? a.step + 1 : a.step + gap / 2});
         } else {
             r.push_back(a);
         }
@@ -73,15 +73,13 @@ Motif ornamented(const Motif &m)
 }
 
 class Builder {
-public:
-    explicit Builder(const PieceSpec &s) : m_s(s), m_rowsPerBar(s.beatsPerBar * s.rowsPerBeat)
-    {
+  public:
+    explicit Builder(const PieceSpec &s) : m_s(s), m_rowsPerBar(s.beatsPerBar * s.rowsPerBeat) {
         m_degree = s.key.degreeNear((s.lead.low + s.lead.high) / 2);
         m_counter = s.key.degreeNear((s.counter.low + s.counter.high) / 2);
     }
 
-    void section(const Section &sec, int bar0)
-    {
+    void section(const Section &sec, int bar0) {
         const int bars = static_cast<int>(sec.chords.size());
         for (int b = 0; b < bars; ++b) {
             const Chord &c = sec.chords[static_cast<size_t>(b)];
@@ -105,8 +103,7 @@ public:
                        sec.closing && (p + 1) * 4 >= bars);
     }
 
-    void echo()
-    {
+    void echo() {
         if (!m_s.echo.instrument)
             return;
         std::vector<Event> leads;
@@ -119,15 +116,13 @@ public:
 
     std::vector<Event> &events() { return m_events; }
 
-private:
-    bool isLeadChannel(int ch) const
-    {
+  private:
+    bool isLeadChannel(int ch) const {
         return std::find(m_s.lead.channels.begin(), m_s.lead.channels.end(), ch) !=
                m_s.lead.channels.end();
     }
 
-    int fold(int pitch, const VoiceSpec &v) const
-    {
+    int fold(int pitch, const VoiceSpec &v) const {
         while (pitch > v.high)
             pitch -= 12;
         while (pitch < v.low)
@@ -135,8 +130,7 @@ private:
         return pitch;
     }
 
-    void add(const VoiceSpec &v, int row, int length, int pitch, int volume, int channel = -1)
-    {
+    void add(const VoiceSpec &v, int row, int length, int pitch, int volume, int channel = -1) {
         if (!v.instrument || v.channels.empty())
             return;
         if (channel < 0) {
@@ -148,16 +142,14 @@ private:
             {channel, row, length, fold(pitch, v), v.instrument, std::clamp(volume, 1, 64)});
     }
 
-    std::vector<int> chordPitchClasses(const Chord &c) const
-    {
+    std::vector<int> chordPitchClasses(const Chord &c) const {
         std::vector<int> pcs;
         for (int i = 0; i < c.size; ++i)
             pcs.push_back(((m_s.key.pitch(c.degree + 2 * i) % 12) + 12) % 12);
         return pcs;
     }
 
-    void pad(const Chord &c, int row, int dyn)
-    {
+    void pad(const Chord &c, int row, int dyn) {
         const VoiceSpec &v = m_s.pad;
         if (!v.instrument)
             return;
@@ -217,8 +209,8 @@ private:
             return;
         for (int i = 0; i < n; ++i) {
             int ch = v.channels[static_cast<size_t>(i)];
-            bool held = m_padLast.size() == best.size() && m_padLast[static_cast<size_t>(i)] ==
-                                                                 best[static_cast<size_t>(i)];
+            bool held = m_padLast.size() == best.size() &&
+                        m_padLast[static_cast<size_t>(i)] == best[static_cast<size_t>(i)];
             auto it = m_padEvent.find(ch);
             if (held && it != m_padEvent.end() &&
                 m_events[it->second].row + m_events[it->second].length == row) {
@@ -231,8 +223,7 @@ private:
         m_padLast = best;
     }
 
-    void arp(const Chord &c, int row, int dyn)
-    {
+    void arp(const Chord &c, int row, int dyn) {
         const VoiceSpec &v = m_s.arp;
         int base = c.degree;
         while (m_s.key.pitch(base) < v.low)
@@ -247,14 +238,14 @@ private:
         const int steps = m_rowsPerBar / m_s.arpStep;
         for (int t = 0; t < steps; ++t) {
             int idx = m_s.arpPattern[static_cast<size_t>(t) % m_s.arpPattern.size()];
-            int pitch = tones[static_cast<size_t>(std::clamp(idx, 0, static_cast<int>(tones.size()) - 1))];
+            int pitch =
+                tones[static_cast<size_t>(std::clamp(idx, 0, static_cast<int>(tones.size()) - 1))];
             int accent = t == 0 ? 4 : (t * m_s.arpStep) % m_s.rowsPerBeat == 0 ? 1 : -2;
             add(v, row + t * m_s.arpStep, m_s.arpStep * 2, pitch, v.volume + dyn + accent);
         }
     }
 
-    void bass(const Chord &c, int row, int dyn)
-    {
+    void bass(const Chord &c, int row, int dyn) {
         const VoiceSpec &v = m_s.bass;
         int root = m_s.key.pitch(c.degree);
         if (m_s.bassFifth) {
@@ -267,8 +258,7 @@ private:
         }
     }
 
-    void counter(const Chord &c, int row, int dyn)
-    {
+    void counter(const Chord &c, int row, int dyn) {
         const VoiceSpec &v = m_s.counter;
         const int notes = m_s.beatsPerBar == 4 ? 2 : 1;
         const int len = m_rowsPerBar / notes;
@@ -293,17 +283,15 @@ private:
         }
     }
 
-    void bells(const Chord &c, int row, int dyn, int turn)
-    {
+    void bells(const Chord &c, int row, int dyn, int turn) {
         const VoiceSpec &v = m_s.bells;
         int d = c.degree + (turn % 2 ? 4 : 7);
         add(v, row, 2 * m_rowsPerBar, m_s.key.pitch(d), v.volume + dyn);
-        add(v, row + m_rowsPerBar + m_rowsPerBar / 2, m_rowsPerBar,
-            m_s.key.pitch(c.degree + 9), v.volume + dyn - 8);
+        add(v, row + m_rowsPerBar + m_rowsPerBar / 2, m_rowsPerBar, m_s.key.pitch(c.degree + 9),
+            v.volume + dyn - 8);
     }
 
-    int clampDegree(int d) const
-    {
+    int clampDegree(int d) const {
         while (m_s.key.pitch(d) > m_s.lead.high)
             d -= 7;
         while (m_s.key.pitch(d) < m_s.lead.low)
@@ -311,8 +299,7 @@ private:
         return d;
     }
 
-    void phrase(const Section &sec, int bar0, const Chord *ch, bool consequent, bool closing)
-    {
+    void phrase(const Section &sec, int bar0, const Chord *ch, bool consequent, bool closing) {
         const Melody kind = sec.melody;
         const Motif &base = kind == Melody::Contrast ? m_s.motifB : m_s.motifA;
         const int shift[3] = {0, consequent ? -m_s.sequenceStep : m_s.sequenceStep,
@@ -333,7 +320,8 @@ private:
                 m = {{0, m_rowsPerBar, 0}};
             // Each bar restates the motif from the previous bar's starting note, moved by
             // the sequence step, so the phrase keeps one clear contour.
-            int anchor = clampDegree(nearestChordDegree(ch[b], (b == 0 ? m_degree : prevAnchor) + shift[b]));
+            int anchor =
+                clampDegree(nearestChordDegree(ch[b], (b == 0 ? m_degree : prevAnchor) + shift[b]));
             prevAnchor = anchor;
             int row = (bar0 + b) * m_rowsPerBar;
             for (const MotifNote &n : m) {
@@ -392,13 +380,11 @@ private:
 
 } // namespace
 
-int Key::pitch(int degree) const
-{
+int Key::pitch(int degree) const {
     return tonic + steps[static_cast<size_t>(mod7(degree))] + 12 * floorDiv(degree, 7);
 }
 
-int Key::degreeNear(int midi) const
-{
+int Key::degreeNear(int midi) const {
     int best = 0, bestDist = 1 << 30;
     for (int d = -28; d <= 28; ++d) {
         int dist = std::abs(pitch(d) - midi);
@@ -410,16 +396,14 @@ int Key::degreeNear(int midi) const
     return best;
 }
 
-double pieceSeconds(const PieceSpec &spec)
-{
+double pieceSeconds(const PieceSpec &spec) {
     int bars = 0;
     for (const Section &s : spec.form)
         bars += static_cast<int>(s.chords.size());
     return bars * spec.beatsPerBar * spec.rowsPerBeat * spec.speed * 2.5 / spec.tempo;
 }
 
-Song arrange(const PieceSpec &spec)
-{
+Song arrange(const PieceSpec &spec) {
     const int rowsPerBar = spec.beatsPerBar * spec.rowsPerBeat;
     Builder builder(spec);
     int bars = 0;
@@ -488,7 +472,8 @@ Song arrange(const PieceSpec &spec)
             continue;
         if (spec.format == Format::Mod) {
             // No envelopes: fade the note out over two rows.
-            int step = std::clamp((e.volume + 2 * (spec.speed - 1) - 1) / (2 * (spec.speed - 1)), 1, 15);
+            int step =
+                std::clamp((e.volume + 2 * (spec.speed - 1) - 1) / (2 * (spec.speed - 1)), 1, 15);
             for (int r = end; r < std::min(end + 2, next); ++r) {
                 Cell &c = cell(r, e.channel);
                 if (c.note == NoNote && c.effect == Fx::None) {

@@ -46,8 +46,8 @@ struct Section {
     std::vector<Chord> chords; // one per bar, a multiple of four bars
     Melody melody = Melody::None;
     bool pad = true, arp = true, bass = true, counter = false, bells = false;
-    int dynamics = 0;          // added to every volume of the section
-    bool closing = false;      // last phrase ends on the tonic
+    int dynamics = 0;     // added to every volume of the section
+    bool closing = false; // last phrase ends on the tonic
 };
 
 // A voice is an instrument on one or more channels (used in turn).
@@ -72,7 +72,7 @@ struct PieceSpec {
     VoiceSpec lead, echo, pad, arp, bass, counter, bells;
     int echoDelay = 3; // rows
     Motif motifA, motifB;
-    int sequenceStep = -1; // scale steps between the first two bars of a phrase
+    int sequenceStep = -1;                   // scale steps between the first two bars of a phrase
     std::vector<int> arpPattern{0, 1, 2, 3}; // chord-tone indices, one per step
     int arpStep = 2;                         // rows per arpeggio note
     bool bassFifth = false;                  // bass adds the fifth mid-bar

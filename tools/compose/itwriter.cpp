@@ -11,25 +11,44 @@ namespace compose {
 
 namespace {
 
-void effectOf(const Cell &c, int &cmd, int &param)
-{
+void effectOf(const Cell &c, int &cmd, int &param) {
     cmd = 0;
     param = c.param;
     switch (c.effect) {
-    case Fx::None: param = 0; break;
-    case Fx::SetSpeed: cmd = 1; param = std::max<int>(c.param, 1); break;     // Axx
-    case Fx::SetTempo: cmd = 20; param = std::max<int>(c.param, 32); break;   // Txx
-    case Fx::PositionJump: cmd = 2; break;                                    // Bxx
-    case Fx::PatternBreak: cmd = 3; break;                                    // Cxx, plain hex
-    case Fx::VolumeSlide: cmd = 4; break;                                     // Dxy
-    case Fx::Vibrato: cmd = 8; break;                                         // Hxy
-    case Fx::SetPanning: cmd = 24; break;                                     // Xxx
-    case Fx::NoteDelay: cmd = 19; param = 0xD0 | (c.param & 0x0F); break;     // SDx
+    case Fx::None:
+        param = 0;
+        break;
+    case Fx::SetSpeed:
+        cmd = 1;
+        param = std::max<int>(c.param, 1);
+        break; // Axx
+    case Fx::SetTempo:
+        cmd = 20;
+        param = std::max<int>(c.param, 32);
+        break; // Txx
+    case Fx::PositionJump:
+        cmd = 2;
+        break; // Bxx
+    case Fx::PatternBreak:
+        cmd = 3;
+        break; // Cxx, plain hex
+    case Fx::VolumeSlide:
+        cmd = 4;
+        break; // Dxy
+    case Fx::Vibrato:
+        cmd = 8;
+        break; // Hxy
+    case Fx::SetPanning:
+        cmd = 24;
+        break; // Xxx
+    case Fx::NoteDelay:
+        cmd = 19;
+        param = 0xD0 | (c.param & 0x0F);
+        break; // SDx
     }
 }
 
-std::vector<std::uint8_t> packPattern(const Pattern &pat)
-{
+std::vector<std::uint8_t> packPattern(const Pattern &pat) {
     Bytes out;
     for (int row = 0; row < pat.rows; ++row) {
         for (int ch = 0; ch < pat.channels; ++ch) {
@@ -58,8 +77,7 @@ std::vector<std::uint8_t> packPattern(const Pattern &pat)
     return out.take();
 }
 
-void writeVolumeEnvelope(Bytes &out, const Envelope &env, double tps)
-{
+void writeVolumeEnvelope(Bytes &out, const Envelope &env, double tps) {
     int n = static_cast<int>(std::min<size_t>(env.points.size(), 25));
     int flags = n > 0 ? 1 : 0;
     if (n > 0 && env.sustain >= 0)
@@ -85,8 +103,7 @@ void writeVolumeEnvelope(Bytes &out, const Envelope &env, double tps)
     out.u8(0);
 }
 
-void writeFlatEnvelope(Bytes &out)
-{
+void writeFlatEnvelope(Bytes &out) {
     // Disabled panning or pitch envelope with two neutral nodes.
     out.u8(0);
     out.u8(2);
@@ -101,8 +118,7 @@ void writeFlatEnvelope(Bytes &out)
 
 } // namespace
 
-std::vector<std::uint8_t> writeIt(const Song &song)
-{
+std::vector<std::uint8_t> writeIt(const Song &song) {
     if (song.channels < 1 || song.channels > 64 || song.orders.empty() ||
         song.orders.size() > 255 || song.instruments.size() > 99 || song.patterns.size() > 200)
         throw std::invalid_argument("IT limits exceeded");

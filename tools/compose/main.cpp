@@ -5,8 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc != 2) {
         std::cerr << "usage: compose OUTDIR\n";
         return 2;

@@ -20,8 +20,7 @@ struct Tuning {
     int finetune; // -8..7, eighths of a semitone
 };
 
-Tuning tuningOf(const Sample &s)
-{
+Tuning tuningOf(const Sample &s) {
     double x = semitonesAbove8363(s.rate);
     int whole = static_cast<int>(std::lround(x));
     int fine = static_cast<int>(std::lround((x - whole) * 8.0));
@@ -32,8 +31,7 @@ Tuning tuningOf(const Sample &s)
     return {whole, fine};
 }
 
-int periodIndex(int note, const Sample &s, const Tuning &t)
-{
+int periodIndex(int note, const Sample &s, const Tuning &t) {
     int idx = note - s.baseNote + t.shift + 12;
     while (idx < 0)
         idx += 12;
@@ -42,8 +40,7 @@ int periodIndex(int note, const Sample &s, const Tuning &t)
     return idx;
 }
 
-void effectOf(const Cell &c, int &fx, int &param)
-{
+void effectOf(const Cell &c, int &fx, int &param) {
     fx = 0;
     param = c.param;
     switch (c.effect) {
@@ -65,19 +62,32 @@ void effectOf(const Cell &c, int &fx, int &param)
         fx = 0xF;
         param = std::max<int>(c.param, 32);
         break;
-    case Fx::PositionJump: fx = 0xB; break;
-    case Fx::PatternBreak: fx = 0xD; param = (c.param / 10) * 16 + c.param % 10; break;
-    case Fx::VolumeSlide: fx = 0xA; break;
-    case Fx::Vibrato: fx = 0x4; break;
-    case Fx::SetPanning: fx = 0x8; break;
-    case Fx::NoteDelay: fx = 0xE; param = 0xD0 | (c.param & 0x0F); break;
+    case Fx::PositionJump:
+        fx = 0xB;
+        break;
+    case Fx::PatternBreak:
+        fx = 0xD;
+        param = (c.param / 10) * 16 + c.param % 10;
+        break;
+    case Fx::VolumeSlide:
+        fx = 0xA;
+        break;
+    case Fx::Vibrato:
+        fx = 0x4;
+        break;
+    case Fx::SetPanning:
+        fx = 0x8;
+        break;
+    case Fx::NoteDelay:
+        fx = 0xE;
+        param = 0xD0 | (c.param & 0x0F);
+        break;
     }
 }
 
 } // namespace
 
-std::vector<std::uint8_t> writeMod(const Song &song)
-{
+std::vector<std::uint8_t> writeMod(const Song &song) {
     if (song.channels != 4)
         throw std::invalid_argument("MOD needs 4 channels");
     if (song.instruments.size() > 31 || song.orders.empty() || song.orders.size() > 128 ||
@@ -177,7 +187,8 @@ std::vector<std::uint8_t> writeMod(const Song &song)
                 if (c.note >= 0) {
                     int ins = c.instrument > 0 ? c.instrument : 1;
                     const Sample &s = song.instruments[static_cast<size_t>(ins - 1)].sample;
-                    period = kPeriods[periodIndex(c.note, s, tunings[static_cast<size_t>(ins - 1)])];
+                    period =
+                        kPeriods[periodIndex(c.note, s, tunings[static_cast<size_t>(ins - 1)])];
                 }
                 int fx = 0, param = 0;
                 effectOf(c, fx, param);

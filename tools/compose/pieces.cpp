@@ -10,8 +10,7 @@ namespace compose {
 namespace {
 
 // Sustained instrument: attack, a slight settle to the sustain point, release after note-off.
-Instrument sustained(Sample s, int volume, int pan, double attack, double release)
-{
+Instrument sustained(Sample s, int volume, int pan, double attack, double release) {
     Instrument ins;
     ins.sample = std::move(s);
     ins.volume = volume;
@@ -24,8 +23,7 @@ Instrument sustained(Sample s, int volume, int pan, double attack, double releas
 }
 
 // Decaying instrument: the sample itself dies away; no envelope needed.
-Instrument struck(Sample s, int volume, int pan, int newNoteAction = 0)
-{
+Instrument struck(Sample s, int volume, int pan, int newNoteAction = 0) {
     Instrument ins;
     ins.sample = std::move(s);
     ins.volume = volume;
@@ -35,13 +33,11 @@ Instrument struck(Sample s, int volume, int pan, int newNoteAction = 0)
     return ins;
 }
 
-VoiceSpec voice(int instrument, std::vector<int> channels, int volume, int low, int high)
-{
+VoiceSpec voice(int instrument, std::vector<int> channels, int volume, int low, int high) {
     return {instrument, std::move(channels), volume, low, high};
 }
 
-std::vector<Chord> chords(std::initializer_list<int> degrees, int size = 3)
-{
+std::vector<Chord> chords(std::initializer_list<int> degrees, int size = 3) {
     std::vector<Chord> out;
     for (int d : degrees)
         out.push_back({d, size});
@@ -49,8 +45,7 @@ std::vector<Chord> chords(std::initializer_list<int> degrees, int size = 3)
 }
 
 Section sec(std::vector<Chord> c, Melody m, bool counter = false, bool bells = false, int dyn = 0,
-            bool closing = false)
-{
+            bool closing = false) {
     Section s;
     s.chords = std::move(c);
     s.melody = m;
@@ -63,16 +58,14 @@ Section sec(std::vector<Chord> c, Melody m, bool counter = false, bool bells = f
 
 // The channel plan shared by the XM and IT pieces: lead, echo, three pad voices,
 // two arpeggio channels (so plucked notes ring on), bass, counter-melody, bells.
-void tenChannels(PieceSpec &p)
-{
+void tenChannels(PieceSpec &p) {
     p.channels = 10;
     p.channelPan = {30, 40, 18, 32, 46, 22, 42, 32, 26, 38};
 }
 
 // ---------------------------------------------------------------------------
 
-PieceSpec andante()
-{
+PieceSpec andante() {
     // G major at a walking pace; four Amiga channels: piano, harp, strings, plucked bass.
     PieceSpec p;
     p.title = "Andante";
@@ -82,9 +75,10 @@ PieceSpec andante()
     p.channels = 4;
     const int rate = 16726;
     p.instruments.push_back(struck(softPiano({"Piano", 72, rate, 4.0, 0.9, false}), 50, 128));
-    p.instruments.push_back(struck(pluck({"Harp", 72, rate, 2.5, 0.45, 0.997, 11, false}), 34, 128));
-    ToneSpec strings{"Strings", 60, rate, 1.0, sawHarmonics(24, 5.0), 3, 1, 5, 0.003,
-                     1, 0.08, 0, 0, 0.4, 21, false};
+    p.instruments.push_back(
+        struck(pluck({"Harp", 72, rate, 2.5, 0.45, 0.997, 11, false}), 34, 128));
+    ToneSpec strings{"Strings", 60,  rate, 1.0,  sawHarmonics(24, 5.0), 3, 1, 5, 0.003, 1, 0.08, 0,
+                     0,         0.4, 21,   false};
     p.instruments.push_back(struck(loopedTone(strings), 30, 128));
     p.instruments.push_back(struck(pluck({"Bass", 48, rate, 3.0, 0.8, 0.998, 12, false}), 44, 128));
     p.lead = voice(1, {0}, 50, 62, 81);
@@ -112,8 +106,7 @@ PieceSpec andante()
     return p;
 }
 
-PieceSpec angelicEmbrace()
-{
+PieceSpec angelicEmbrace() {
     // D lydian in three; choir, FM bells, breathy flute.
     PieceSpec p;
     p.title = "Angelic Embrace";
@@ -121,18 +114,30 @@ PieceSpec angelicEmbrace()
     p.tempo = 70;
     p.beatsPerBar = 3;
     tenChannels(p);
-    p.instruments.push_back(sustained(
-        loopedTone({"Flute", 74, 44100, 1.0, {1.0, 0.25, 0.12, 0.05, 0.02}, 1, 1, 5, 0.004, 0, 0,
-                    0.6, 0.15, 0.02, 31}),
-        56, 128, 0.12, 0.5));
-    p.instruments.push_back(sustained(
-        loopedTone({"Choir", 62, 44100, 1.0, choirHarmonics(293.7, 30), 3, 1, 5, 0.003, 1, 0.1,
-                    0.1, 0, 0.02, 32}),
-        40, 128, 0.9, 1.4));
+    p.instruments.push_back(sustained(loopedTone({"Flute",
+                                                  74,
+                                                  44100,
+                                                  1.0,
+                                                  {1.0, 0.25, 0.12, 0.05, 0.02},
+                                                  1,
+                                                  1,
+                                                  5,
+                                                  0.004,
+                                                  0,
+                                                  0,
+                                                  0.6,
+                                                  0.15,
+                                                  0.02,
+                                                  31}),
+                                      56, 128, 0.12, 0.5));
+    p.instruments.push_back(
+        sustained(loopedTone({"Choir", 62, 44100, 1.0, choirHarmonics(293.7, 30), 3, 1, 5, 0.003, 1,
+                              0.1, 0.1, 0, 0.02, 32}),
+                  40, 128, 0.9, 1.4));
     p.instruments.push_back(struck(bell({"Bell", 74, 44100, 3.0, 3.5, 1.6, 1.0}), 36, 128));
     p.instruments.push_back(sustained(
-        loopedTone({"Bass", 50, 44100, 1.0, {1.0, 0.35, 0.1}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 33}), 48,
-        128, 0.06, 0.6));
+        loopedTone({"Bass", 50, 44100, 1.0, {1.0, 0.35, 0.1}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 33}),
+        48, 128, 0.06, 0.6));
     p.instruments.push_back(struck(bell({"Glass", 86, 44100, 4.0, 1.0, 0.8, 1.8}), 30, 128));
     p.lead = voice(1, {0}, 46, 66, 86);
     p.echo = voice(1, {1}, 46, 66, 86);
@@ -156,8 +161,7 @@ PieceSpec angelicEmbrace()
     return p;
 }
 
-PieceSpec angelsDream()
-{
+PieceSpec angelsDream() {
     // A minor, slow; strings, harp, piano with its echo.
     PieceSpec p;
     p.title = "An Angel's Dream";
@@ -165,19 +169,17 @@ PieceSpec angelsDream()
     p.tempo = 66;
     tenChannels(p);
     p.instruments.push_back(struck(softPiano({"Piano", 72, 44100, 4.0, 1.0}), 54, 128));
-    p.instruments.push_back(sustained(
-        loopedTone({"Strings", 60, 44100, 1.0, sawHarmonics(40, 7.0), 3, 1, 5, 0.003, 1, 0.06, 0,
-                    0, 0.02, 41}),
-        40, 128, 0.8, 1.2));
+    p.instruments.push_back(sustained(loopedTone({"Strings", 60, 44100, 1.0, sawHarmonics(40, 7.0),
+                                                  3, 1, 5, 0.003, 1, 0.06, 0, 0, 0.02, 41}),
+                                      40, 128, 0.8, 1.2));
     p.instruments.push_back(struck(pluck({"Harp", 69, 44100, 3.0, 0.4, 0.997, 42}), 34, 128, 1));
     p.instruments.push_back(sustained(
-        loopedTone({"Bass", 45, 44100, 2.0, {1.0, 0.5, 0.2, 0.08}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02,
-                    43}),
+        loopedTone(
+            {"Bass", 45, 44100, 2.0, {1.0, 0.5, 0.2, 0.08}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 43}),
         48, 128, 0.05, 0.5));
-    p.instruments.push_back(sustained(
-        loopedTone({"Cello", 48, 44100, 2.0, sawHarmonics(30, 4.0), 2, 1, 10, 0.004, 0, 0, 0, 0,
-                    0.02, 44}),
-        40, 128, 0.3, 0.6));
+    p.instruments.push_back(sustained(loopedTone({"Cello", 48, 44100, 2.0, sawHarmonics(30, 4.0), 2,
+                                                  1, 10, 0.004, 0, 0, 0, 0, 0.02, 44}),
+                                      40, 128, 0.3, 0.6));
     p.lead = voice(1, {0}, 48, 64, 86);
     p.echo = voice(1, {1}, 48, 64, 86);
     p.echoDelay = 3;
@@ -199,30 +201,26 @@ PieceSpec angelsDream()
     return p;
 }
 
-PieceSpec loveTheme()
-{
+PieceSpec loveTheme() {
     // F major with sevenths; piano arpeggios, singing strings, cello counter-line.
     PieceSpec p;
     p.title = "Love Theme part ii";
     p.key = {53, modes::ionian};
     p.tempo = 76;
     tenChannels(p);
-    p.instruments.push_back(sustained(
-        loopedTone({"Violin", 72, 44100, 1.0, sawHarmonics(18, 3.0), 2, 1, 6, 0.005, 0, 0, 0.1, 0,
-                    0.02, 51}),
-        50, 128, 0.15, 0.5));
-    p.instruments.push_back(sustained(
-        loopedTone({"Warm pad", 60, 44100, 1.0, sawHarmonics(20, 3.0), 3, 1, 0, 0, 2, 0.05, 0, 0,
-                    0.02, 52}),
-        40, 128, 1.0, 1.5));
+    p.instruments.push_back(sustained(loopedTone({"Violin", 72, 44100, 1.0, sawHarmonics(18, 3.0),
+                                                  2, 1, 6, 0.005, 0, 0, 0.1, 0, 0.02, 51}),
+                                      50, 128, 0.15, 0.5));
+    p.instruments.push_back(sustained(loopedTone({"Warm pad", 60, 44100, 1.0, sawHarmonics(20, 3.0),
+                                                  3, 1, 0, 0, 2, 0.05, 0, 0, 0.02, 52}),
+                                      40, 128, 1.0, 1.5));
     p.instruments.push_back(struck(softPiano({"Piano", 65, 44100, 4.0, 0.8}), 40, 128, 1));
     p.instruments.push_back(sustained(
         loopedTone({"Bass", 41, 44100, 2.0, {1.0, 0.4, 0.15}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 53}),
         46, 128, 0.05, 0.5));
-    p.instruments.push_back(sustained(
-        loopedTone({"Cello", 53, 44100, 2.0, sawHarmonics(30, 4.0), 2, 1, 10, 0.004, 0, 0, 0, 0,
-                    0.02, 54}),
-        40, 128, 0.3, 0.7));
+    p.instruments.push_back(sustained(loopedTone({"Cello", 53, 44100, 2.0, sawHarmonics(30, 4.0), 2,
+                                                  1, 10, 0.004, 0, 0, 0, 0, 0.02, 54}),
+                                      40, 128, 0.3, 0.7));
     p.lead = voice(1, {0}, 44, 65, 84);
     p.pad = voice(2, {2, 3, 4}, 20, 53, 70);
     p.arp = voice(3, {5, 6}, 30, 53, 77);
@@ -243,8 +241,7 @@ PieceSpec loveTheme()
     return p;
 }
 
-PieceSpec whenAngelsCry()
-{
+PieceSpec whenAngelsCry() {
     // E dorian in three, slow; choir, breathy flute with echo, glass bells, harp.
     PieceSpec p;
     p.title = "When Angels Cry";
@@ -252,14 +249,26 @@ PieceSpec whenAngelsCry()
     p.tempo = 60;
     p.beatsPerBar = 3;
     tenChannels(p);
-    p.instruments.push_back(sustained(
-        loopedTone({"Breath flute", 71, 44100, 1.0, {1.0, 0.3, 0.1, 0.04}, 1, 1, 5, 0.005, 0, 0,
-                    1.0, 0.3, 0.02, 61}),
-        56, 128, 0.18, 0.6));
-    p.instruments.push_back(sustained(
-        loopedTone({"Choir", 64, 44100, 1.0, choirHarmonics(329.6, 28), 3, 2, 4, 0.004, 1, 0.12,
-                    0.15, 0, 0.02, 62}),
-        40, 128, 1.2, 1.6));
+    p.instruments.push_back(sustained(loopedTone({"Breath flute",
+                                                  71,
+                                                  44100,
+                                                  1.0,
+                                                  {1.0, 0.3, 0.1, 0.04},
+                                                  1,
+                                                  1,
+                                                  5,
+                                                  0.005,
+                                                  0,
+                                                  0,
+                                                  1.0,
+                                                  0.3,
+                                                  0.02,
+                                                  61}),
+                                      56, 128, 0.18, 0.6));
+    p.instruments.push_back(
+        sustained(loopedTone({"Choir", 64, 44100, 1.0, choirHarmonics(329.6, 28), 3, 2, 4, 0.004, 1,
+                              0.12, 0.15, 0, 0.02, 62}),
+                  40, 128, 1.2, 1.6));
     p.instruments.push_back(struck(pluck({"Harp", 64, 44100, 3.5, 0.55, 0.998, 63}), 32, 128));
     p.instruments.push_back(sustained(
         loopedTone({"Bass", 40, 44100, 2.0, {1.0, 0.3, 0.1}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 64}), 48,
@@ -287,26 +296,36 @@ PieceSpec whenAngelsCry()
     return p;
 }
 
-PieceSpec moonGoddess()
-{
+PieceSpec moonGoddess() {
     // C minor, dark and low; dull pad, FM bell arpeggios, low breathy lead, deep bass.
     PieceSpec p;
     p.title = "Moon Goddess";
     p.key = {60, modes::aeolian};
     p.tempo = 72;
     tenChannels(p);
-    p.instruments.push_back(sustained(
-        loopedTone({"Night wind", 67, 44100, 1.0, {1.0, 0.4, 0.2, 0.1, 0.05}, 2, 1, 4, 0.004, 0, 0,
-                    0.8, 0.2, 0.02, 71}),
-        54, 128, 0.25, 0.7));
-    p.instruments.push_back(sustained(
-        loopedTone({"Dark pad", 55, 44100, 2.0, sawHarmonics(24, 2.5), 3, 1, 0, 0, 1, 0.15, 0, 0,
-                    0.02, 72}),
-        44, 128, 1.4, 1.8));
+    p.instruments.push_back(sustained(loopedTone({"Night wind",
+                                                  67,
+                                                  44100,
+                                                  1.0,
+                                                  {1.0, 0.4, 0.2, 0.1, 0.05},
+                                                  2,
+                                                  1,
+                                                  4,
+                                                  0.004,
+                                                  0,
+                                                  0,
+                                                  0.8,
+                                                  0.2,
+                                                  0.02,
+                                                  71}),
+                                      54, 128, 0.25, 0.7));
+    p.instruments.push_back(sustained(loopedTone({"Dark pad", 55, 44100, 2.0, sawHarmonics(24, 2.5),
+                                                  3, 1, 0, 0, 1, 0.15, 0, 0, 0.02, 72}),
+                                      44, 128, 1.4, 1.8));
     p.instruments.push_back(struck(bell({"Moon bell", 72, 44100, 3.5, 1.41, 2.2, 1.1}), 30, 128));
     p.instruments.push_back(sustained(
-        loopedTone({"Deep bass", 36, 44100, 2.0, {1.0, 0.25, 0.08}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02,
-                    73}),
+        loopedTone(
+            {"Deep bass", 36, 44100, 2.0, {1.0, 0.25, 0.08}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 73}),
         50, 128, 0.1, 0.8));
     p.instruments.push_back(struck(bell({"Chime", 84, 44100, 4.0, 3.5, 0.7, 1.5}), 28, 128));
     p.lead = voice(1, {0}, 46, 60, 79);
@@ -331,8 +350,7 @@ PieceSpec moonGoddess()
     return p;
 }
 
-PieceSpec crystalEternity()
-{
+PieceSpec crystalEternity() {
     // E-flat lydian, flowing; glass arpeggios, shimmering pad, bell lead with echo.
     PieceSpec p;
     p.title = "Crystal Eternity";
@@ -340,14 +358,14 @@ PieceSpec crystalEternity()
     p.tempo = 90;
     tenChannels(p);
     p.instruments.push_back(struck(bell({"Crystal bell", 75, 44100, 3.0, 2.0, 1.2, 1.3}), 52, 128));
-    p.instruments.push_back(sustained(
-        loopedTone({"Shimmer pad", 63, 44100, 1.0, sawHarmonics(36, 9.0), 3, 2, 0, 0, 3, 0.12, 0,
-                    0.05, 0.02, 81}),
-        36, 128, 1.0, 1.4));
+    p.instruments.push_back(
+        sustained(loopedTone({"Shimmer pad", 63, 44100, 1.0, sawHarmonics(36, 9.0), 3, 2, 0, 0, 3,
+                              0.12, 0, 0.05, 0.02, 81}),
+                  36, 128, 1.0, 1.4));
     p.instruments.push_back(struck(bell({"Glass", 87, 44100, 2.5, 4.0, 0.6, 0.8}), 30, 128));
     p.instruments.push_back(sustained(
-        loopedTone({"Bass", 39, 44100, 2.0, {1.0, 0.3, 0.12}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 82}), 46,
-        128, 0.05, 0.5));
+        loopedTone({"Bass", 39, 44100, 2.0, {1.0, 0.3, 0.12}, 1, 1, 0, 0, 0, 0, 0, 0, 0.02, 82}),
+        46, 128, 0.05, 0.5));
     p.instruments.push_back(struck(pluck({"Celesta", 87, 44100, 2.0, 0.2, 0.995, 83}), 28, 128));
     p.lead = voice(1, {0}, 48, 67, 87);
     p.echo = voice(1, {1}, 48, 67, 87);
@@ -371,8 +389,7 @@ PieceSpec crystalEternity()
     return p;
 }
 
-PieceSpec soloNelVento()
-{
+PieceSpec soloNelVento() {
     // B dorian in three; a lone breathy wind voice over guitar, air pad and a low drone.
     PieceSpec p;
     p.title = "Solo nel Vento";
@@ -381,20 +398,32 @@ PieceSpec soloNelVento()
     p.tempo = 64;
     p.beatsPerBar = 3;
     tenChannels(p);
-    p.instruments.push_back(sustained(
-        loopedTone({"Wind", 71, 44100, 1.0, {1.0, 0.15, 0.08, 0.03}, 1, 1, 5, 0.006, 1, 0.05, 1.3,
-                    0.4, 0.02, 91}),
-        56, 128, 0.25, 0.8));
-    p.instruments.push_back(sustained(
-        loopedTone({"Air pad", 59, 44100, 2.0, sawHarmonics(16, 2.0), 3, 1, 0, 0, 1, 0.2, 0.3, 0.05,
-                    0.02, 92}),
-        36, 128, 1.6, 2.0));
+    p.instruments.push_back(sustained(loopedTone({"Wind",
+                                                  71,
+                                                  44100,
+                                                  1.0,
+                                                  {1.0, 0.15, 0.08, 0.03},
+                                                  1,
+                                                  1,
+                                                  5,
+                                                  0.006,
+                                                  1,
+                                                  0.05,
+                                                  1.3,
+                                                  0.4,
+                                                  0.02,
+                                                  91}),
+                                      56, 128, 0.25, 0.8));
+    p.instruments.push_back(sustained(loopedTone({"Air pad", 59, 44100, 2.0, sawHarmonics(16, 2.0),
+                                                  3, 1, 0, 0, 1, 0.2, 0.3, 0.05, 0.02, 92}),
+                                      36, 128, 1.6, 2.0));
     p.instruments.push_back(struck(pluck({"Guitar", 59, 44100, 3.5, 0.5, 0.998, 93}), 34, 128, 1));
     p.instruments.push_back(sustained(
-        loopedTone({"Drone", 35, 44100, 2.0, {1.0, 0.4, 0.2, 0.1}, 2, 1, 0, 0, 1, 0.1, 0, 0, 0.02,
-                    94}),
+        loopedTone(
+            {"Drone", 35, 44100, 2.0, {1.0, 0.4, 0.2, 0.1}, 2, 1, 0, 0, 1, 0.1, 0, 0, 0.02, 94}),
         46, 128, 0.5, 1.5));
-    p.instruments.push_back(struck(bell({"Distant bell", 83, 44100, 4.0, 1.41, 0.9, 1.6}), 26, 128));
+    p.instruments.push_back(
+        struck(bell({"Distant bell", 83, 44100, 4.0, 1.41, 0.9, 1.6}), 26, 128));
     p.lead = voice(1, {0}, 56, 62, 83);
     p.echo = voice(1, {1}, 56, 62, 83);
     p.echoDelay = 9;
@@ -419,8 +448,7 @@ PieceSpec soloNelVento()
 
 } // namespace
 
-std::vector<Track> allTracks()
-{
+std::vector<Track> allTracks() {
     return {{"Andante", "2.mod", andante()},
             {"Angelic Embrace", "night9.xm", angelicEmbrace()},
             {"An Angel's Dream", "night3.xm", angelsDream()},
@@ -431,12 +459,14 @@ std::vector<Track> allTracks()
             {"Solo nel Vento", "Alonesh.it", soloNelVento()}};
 }
 
-std::vector<std::uint8_t> writeSong(const Song &song, Format format)
-{
+std::vector<std::uint8_t> writeSong(const Song &song, Format format) {
     switch (format) {
-    case Format::Mod: return writeMod(song);
-    case Format::Xm: return writeXm(song);
-    case Format::It: return writeIt(song);
+    case Format::Mod:
+        return writeMod(song);
+    case Format::Xm:
+        return writeXm(song);
+    case Format::It:
+        return writeIt(song);
     }
     return {};
 }

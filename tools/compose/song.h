@@ -30,8 +30,7 @@ struct Cell {
     Fx effect = Fx::None;
     std::uint8_t param = 0;
 
-    bool empty() const
-    {
+    bool empty() const {
         return note == NoNote && instrument == 0 && volume < 0 && effect == Fx::None;
     }
 };
@@ -39,12 +38,9 @@ struct Cell {
 struct Pattern {
     Pattern(int rowCount, int channelCount)
         : rows(rowCount), channels(channelCount),
-          cells(static_cast<size_t>(rowCount * channelCount))
-    {
-    }
+          cells(static_cast<size_t>(rowCount * channelCount)) {}
     Cell &at(int row, int channel) { return cells[static_cast<size_t>(row * channels + channel)]; }
-    const Cell &at(int row, int channel) const
-    {
+    const Cell &at(int row, int channel) const {
         return cells[static_cast<size_t>(row * channels + channel)];
     }
     int rows;

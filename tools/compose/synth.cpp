@@ -9,8 +9,7 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak = 0.9)
-{
+std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak = 0.9) {
     double m = 1e-9;
     for (double v : x)
         m = std::max(m, std::fabs(v));
@@ -21,8 +20,7 @@ std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak = 0.9)
 }
 
 // Raised-cosine fade of the last `frames` samples to silence.
-void fadeTail(std::vector<double> &x, size_t frames)
-{
+void fadeTail(std::vector<double> &x, size_t frames) {
     frames = std::min(frames, x.size());
     for (size_t i = 0; i < frames; ++i) {
         double g = 0.5 + 0.5 * std::cos(3.141592653589793 * (i + 1) / frames);
@@ -38,18 +36,18 @@ struct Osc {
 
 } // namespace
 
-double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiToHz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
-std::vector<double> sawHarmonics(int count, double brightness)
-{
+std::vector<double> sawHarmonics(int count, double brightness) {
     std::vector<double> h;
     for (int n = 1; n <= count; ++n)
         h.push_back(1.0 / n * std::exp(-(n - 1) / brightness));
     return h;
 }
 
-std::vector<double> choirHarmonics(double f0, int count)
-{
+std::vector<double> choirHarmonics(double f0, int count) {
     struct Formant {
         double hz, width, gain;
     };
@@ -69,8 +67,7 @@ std::vector<double> choirHarmonics(double f0, int count)
     return h;
 }
 
-Sample loopedTone(const ToneSpec &s)
-{
+Sample loopedTone(const ToneSpec &s) {
     const double f0 = midiToHz(s.baseNote);
     const int k0 = std::max(1, static_cast<int>(std::lround(f0 * s.loopSeconds)));
     // Even loop length so the MOD writer can keep the loop word-aligned.
@@ -146,8 +143,7 @@ Sample loopedTone(const ToneSpec &s)
     return out;
 }
 
-Sample pluck(const PluckSpec &s)
-{
+Sample pluck(const PluckSpec &s) {
     const double f0 = midiToHz(s.baseNote);
     // Delay N plus the half-sample delay of the two-point average gives the period.
     const int n = std::max(8, static_cast<int>(std::lround(s.targetRate / f0 - 0.5)));
@@ -200,8 +196,7 @@ Sample pluck(const PluckSpec &s)
     return out;
 }
 
-Sample bell(const BellSpec &s)
-{
+Sample bell(const BellSpec &s) {
     const double f0 = midiToHz(s.baseNote);
     const size_t total = static_cast<size_t>(s.seconds * s.rate);
     std::vector<double> x(total);
@@ -225,8 +220,7 @@ Sample bell(const BellSpec &s)
     return out;
 }
 
-Sample softPiano(const PianoSpec &s)
-{
+Sample softPiano(const PianoSpec &s) {
     const double f0 = midiToHz(s.baseNote);
     const size_t total = static_cast<size_t>(s.seconds * s.rate);
     const double b = 0.0003; // string stiffness: partials slightly sharp

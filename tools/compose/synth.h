@@ -15,10 +15,9 @@ double midiToHz(double note);
 
 // Small deterministic generator (xorshift32); std distributions differ between libraries.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint32_t seed) : m_state(seed ? seed : 0x9E3779B9u) {}
-    std::uint32_t next()
-    {
+    std::uint32_t next() {
         m_state ^= m_state << 13;
         m_state ^= m_state >> 17;
         m_state ^= m_state << 5;
@@ -28,7 +27,7 @@ public:
     double bipolar() { return 2.0 * uniform() - 1.0; } // [-1, 1)
     int below(int n) { return static_cast<int>(uniform() * n); }
 
-private:
+  private:
     std::uint32_t m_state;
 };
 
@@ -76,9 +75,9 @@ struct BellSpec {
     int baseNote = 72;
     int rate = 44100;
     double seconds = 3.0;
-    double ratio = 3.5;  // modulator / carrier frequency
-    double index = 2.0;  // modulation index at the strike
-    double decay = 1.2;  // amplitude time constant, seconds
+    double ratio = 3.5; // modulator / carrier frequency
+    double index = 2.0; // modulation index at the strike
+    double decay = 1.2; // amplitude time constant, seconds
     bool sixteenBit = true;
 };
 // Two-operator FM bell.

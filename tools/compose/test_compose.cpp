@@ -22,15 +22,13 @@ namespace {
 
 constexpr int kRenderRate = 22050;
 
-std::unique_ptr<openmpt::module> load(const std::vector<std::uint8_t> &bytes, std::ostream &log)
-{
+std::unique_ptr<openmpt::module> load(const std::vector<std::uint8_t> &bytes, std::ostream &log) {
     auto *begin = reinterpret_cast<const std::byte *>(bytes.data());
     return std::make_unique<openmpt::module>(begin, begin + bytes.size(), log);
 }
 
 // Lines of the libopenmpt log that report a problem with the file.
-QString problems(const std::string &log)
-{
+QString problems(const std::string &log) {
     QStringList out;
     std::istringstream in(log);
     std::string line;
@@ -40,14 +38,12 @@ QString problems(const std::string &log)
     return out.join('\n');
 }
 
-const char *formatName(Format f)
-{
+const char *formatName(Format f) {
     return f == Format::Mod ? "mod" : f == Format::Xm ? "xm" : "it";
 }
 
 // A small song: two instruments, two patterns, three orders, notes with volumes.
-Song smallSong(bool sixteenBit, int speed)
-{
+Song smallSong(bool sixteenBit, int speed) {
     Song s;
     s.name = "round trip";
     s.channels = 4;
@@ -91,16 +87,14 @@ struct Rendered {
     int rowAfterWrap = -1;
 };
 
-double rmsOf(const std::vector<float> &buf)
-{
+double rmsOf(const std::vector<float> &buf) {
     double sum = 0;
     for (float v : buf)
         sum += double(v) * v;
     return buf.empty() ? 0 : std::sqrt(sum / buf.size());
 }
 
-Rendered render(openmpt::module &mod)
-{
+Rendered render(openmpt::module &mod) {
     Rendered r;
     r.seconds = mod.get_duration_seconds();
     mod.set_repeat_count(-1);
@@ -136,15 +130,14 @@ Rendered render(openmpt::module &mod)
     return r;
 }
 
-std::vector<int> notesOf(openmpt::module &mod)
-{
+std::vector<int> notesOf(openmpt::module &mod) {
     std::vector<int> notes;
     for (int o = 0; o < mod.get_num_orders(); ++o) {
         int p = mod.get_order_pattern(o);
         for (int row = 0; row < mod.get_pattern_num_rows(p); ++row)
             for (int ch = 0; ch < mod.get_num_channels(); ++ch) {
-                int n = mod.get_pattern_row_channel_command(p, row, ch,
-                                                            openmpt::module::command_note);
+                int n =
+                    mod.get_pattern_row_channel_command(p, row, ch, openmpt::module::command_note);
                 if (n > 0 && n < 120)
                     notes.push_back(n);
             }
@@ -157,17 +150,15 @@ std::vector<int> notesOf(openmpt::module &mod)
 class TestCompose : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         m_tracks = allTracks();
         for (const Track &t : m_tracks)
             m_bytes.push_back(writeSong(arrange(t.spec), t.spec.format));
     }
 
     // The same run writes the same bytes.
-    void deterministic()
-    {
+    void deterministic() {
         std::vector<Track> again = allTracks();
         QCOMPARE(again.size(), size_t(8));
         for (size_t i = 0; i < again.size(); ++i)
@@ -175,8 +166,7 @@ private slots:
                      again[i].file.c_str());
     }
 
-    void roundTrip_data()
-    {
+    void roundTrip_data() {
         QTest::addColumn<int>("format");
         QTest::addColumn<bool>("sixteenBit");
         QTest::addColumn<int>("speed");
@@ -189,8 +179,7 @@ private slots:
     }
 
     // Write a small song, load it back and compare what libopenmpt reports.
-    void roundTrip()
-    {
+    void roundTrip() {
         QFETCH(int, format);
         QFETCH(bool, sixteenBit);
         QFETCH(int, speed);
@@ -218,8 +207,8 @@ private slots:
             for (int row = 0; row < 64; ++row)
                 for (int ch = 0; ch < 4; ++ch) {
                     const Cell &c = song.patterns[size_t(p)].at(row, ch);
-                    int note = mod->get_pattern_row_channel_command(
-                        p, row, ch, openmpt::module::command_note);
+                    int note = mod->get_pattern_row_channel_command(p, row, ch,
+                                                                    openmpt::module::command_note);
                     int ins = mod->get_pattern_row_channel_command(
                         p, row, ch, openmpt::module::command_instrument);
                     QCOMPARE(note, c.note >= 0 ? c.note + 1 : 0); // libopenmpt: C-5 = 61
@@ -238,8 +227,7 @@ private slots:
         QVERIFY(rmsOf(buf) > 0.01);
     }
 
-    void tracks_data()
-    {
+    void tracks_data() {
         QTest::addColumn<int>("index");
         const char *files[] = {"2.mod",       "night9.xm", "night3.xm", "night19.xm",
                                "Whenange.xm", "Night1.xm", "Luna1.xm",  "Alonesh.it"};
@@ -249,8 +237,7 @@ private slots:
 
     // Each shipped piece: loads cleanly in its format, plays at least 90 s, jumps back to
     // its start without a change of level, never clips and is never silent for long.
-    void tracks()
-    {
+    void tracks() {
         QFETCH(int, index);
         const Track &t = m_tracks[size_t(index)];
         QCOMPARE(QString::fromStdString(t.file), QString(QTest::currentDataTag()));
@@ -276,8 +263,7 @@ private slots:
     }
 
     // The pieces are different music, not one piece in eight files.
-    void tracksDiffer()
-    {
+    void tracksDiffer() {
         std::vector<std::vector<int>> notes;
         for (const auto &bytes : m_bytes) {
             std::ostringstream log;
@@ -299,8 +285,7 @@ private slots:
     }
 
     // The build wrote the same bytes into the data folder.
-    void shippedFiles()
-    {
+    void shippedFiles() {
         const QByteArray dir = qgetenv("VELWYN_DATA_DIR");
         if (dir.isEmpty() || !QFile::exists(QString(dir) + "/Luna1.xm"))
             QSKIP("data folder not built");
@@ -316,7 +301,7 @@ private slots:
         }
     }
 
-private:
+  private:
     std::vector<Track> m_tracks;
     std::vector<std::vector<std::uint8_t>> m_bytes;
 };

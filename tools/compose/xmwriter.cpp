@@ -10,25 +10,45 @@ namespace compose {
 
 namespace {
 
-void effectOf(const Cell &c, int &fx, int &param)
-{
+void effectOf(const Cell &c, int &fx, int &param) {
     fx = 0;
     param = c.param;
     switch (c.effect) {
-    case Fx::None: param = 0; break;
-    case Fx::SetSpeed: fx = 0xF; param = std::clamp<int>(c.param, 1, 31); break;
-    case Fx::SetTempo: fx = 0xF; param = std::max<int>(c.param, 32); break;
-    case Fx::PositionJump: fx = 0xB; break;
-    case Fx::PatternBreak: fx = 0xD; param = (c.param / 10) * 16 + c.param % 10; break;
-    case Fx::VolumeSlide: fx = 0xA; break;
-    case Fx::Vibrato: fx = 0x4; break;
-    case Fx::SetPanning: fx = 0x8; break;
-    case Fx::NoteDelay: fx = 0xE; param = 0xD0 | (c.param & 0x0F); break;
+    case Fx::None:
+        param = 0;
+        break;
+    case Fx::SetSpeed:
+        fx = 0xF;
+        param = std::clamp<int>(c.param, 1, 31);
+        break;
+    case Fx::SetTempo:
+        fx = 0xF;
+        param = std::max<int>(c.param, 32);
+        break;
+    case Fx::PositionJump:
+        fx = 0xB;
+        break;
+    case Fx::PatternBreak:
+        fx = 0xD;
+        param = (c.param / 10) * 16 + c.param % 10;
+        break;
+    case Fx::VolumeSlide:
+        fx = 0xA;
+        break;
+    case Fx::Vibrato:
+        fx = 0x4;
+        break;
+    case Fx::SetPanning:
+        fx = 0x8;
+        break;
+    case Fx::NoteDelay:
+        fx = 0xE;
+        param = 0xD0 | (c.param & 0x0F);
+        break;
     }
 }
 
-std::vector<std::uint8_t> packPattern(const Pattern &pat)
-{
+std::vector<std::uint8_t> packPattern(const Pattern &pat) {
     Bytes out;
     for (int row = 0; row < pat.rows; ++row)
         for (int ch = 0; ch < pat.channels; ++ch) {
@@ -42,8 +62,8 @@ std::vector<std::uint8_t> packPattern(const Pattern &pat)
             int vol = c.volume >= 0 ? 0x10 + std::min(c.volume, 64) : 0;
             int fx = 0, param = 0;
             effectOf(c, fx, param);
-            int mask = (note ? 1 : 0) | (ins ? 2 : 0) | (vol ? 4 : 0) | (fx ? 8 : 0) |
-                       (param ? 16 : 0);
+            int mask =
+                (note ? 1 : 0) | (ins ? 2 : 0) | (vol ? 4 : 0) | (fx ? 8 : 0) | (param ? 16 : 0);
             if (mask == 31) {
                 out.u8(note);
                 out.u8(ins);
@@ -67,8 +87,7 @@ std::vector<std::uint8_t> packPattern(const Pattern &pat)
     return out.take();
 }
 
-void writeEnvelope(Bytes &out, const Envelope &env, double tps)
-{
+void writeEnvelope(Bytes &out, const Envelope &env, double tps) {
     int n = static_cast<int>(std::min<size_t>(env.points.size(), 12));
     int lastTick = -1;
     for (int i = 0; i < 12; ++i) {
@@ -87,8 +106,7 @@ void writeEnvelope(Bytes &out, const Envelope &env, double tps)
 
 } // namespace
 
-std::vector<std::uint8_t> writeXm(const Song &song)
-{
+std::vector<std::uint8_t> writeXm(const Song &song) {
     if (song.channels < 1 || song.channels > 32 || song.orders.empty() ||
         song.orders.size() > 256 || song.instruments.size() > 128)
         throw std::invalid_argument("XM limits exceeded");

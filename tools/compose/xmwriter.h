@@ -12,6 +12,8 @@ namespace compose {
 std::vector<std::uint8_t> writeXm(const Song &song);
 
 // Ticks per second at a tracker tempo; envelopes advance once per tick.
-inline double ticksPerSecond(int tempo) { return tempo * 0.4; }
+inline double ticksPerSecond(int tempo) {
+    return tempo * 0.4;
+}
 
 } // namespace compose
