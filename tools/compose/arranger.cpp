@@ -160,10 +160,12 @@ class Builder {
         for (int p = v.low; p <= v.high; ++p)
             if (std::find(pcs.begin(), pcs.end(), p % 12) != pcs.end())
                 cand.push_back(p);
-        const int n = static_cast<int>(v.channels.size());
+        // With twice as many channels as voices, a moving voice changes channel so the
+        // old note releases while the new one swells (XM has no new-note actions).
+        const int channels = static_cast<int>(v.channels.size());
+        const int n = channels >= 6 ? channels / 2 : channels;
         std::vector<int> best;
         int bestCost = 1 << 30;
-        std::vector<int> pick(static_cast<size_t>(n));
         // Small search over close voicings that keep the third (and the seventh).
         std::vector<int> idx(static_cast<size_t>(n));
         auto consider = [&](const std::vector<int> &ps) {
@@ -208,16 +210,19 @@ class Builder {
         if (best.empty())
             return;
         for (int i = 0; i < n; ++i) {
-            int ch = v.channels[static_cast<size_t>(i)];
             bool held = m_padLast.size() == best.size() &&
                         m_padLast[static_cast<size_t>(i)] == best[static_cast<size_t>(i)];
-            auto it = m_padEvent.find(ch);
+            auto it = m_padEvent.find(i);
             if (held && it != m_padEvent.end() &&
                 m_events[it->second].row + m_events[it->second].length == row) {
                 m_events[it->second].length += m_rowsPerBar;
                 continue;
             }
-            m_padEvent[ch] = m_events.size();
+            int &flip = m_padFlip[i];
+            if (channels > n)
+                flip = 1 - flip;
+            int ch = v.channels[static_cast<size_t>(i + n * flip)];
+            m_padEvent[i] = m_events.size();
             add(v, row, m_rowsPerBar, best[static_cast<size_t>(i)], v.volume + dyn - 2 * i, ch);
         }
         m_padLast = best;
@@ -372,7 +377,8 @@ class Builder {
     const int m_rowsPerBar;
     std::vector<Event> m_events;
     std::map<const VoiceSpec *, int> m_turn;
-    std::map<int, size_t> m_padEvent;
+    std::map<int, size_t> m_padEvent; // voice -> its sounding event
+    std::map<int, int> m_padFlip;     // voice -> which of its two channels
     std::vector<int> m_padLast;
     int m_degree;
     int m_counter;

@@ -56,11 +56,13 @@ Section sec(std::vector<Chord> c, Melody m, bool counter = false, bool bells = f
     return s;
 }
 
-// The channel plan shared by the XM and IT pieces: lead, echo, three pad voices,
-// two arpeggio channels (so plucked notes ring on), bass, counter-melody, bells.
-void tenChannels(PieceSpec &p) {
-    p.channels = 10;
-    p.channelPan = {30, 40, 18, 32, 46, 22, 42, 32, 26, 38};
+// The channel plan shared by the XM and IT pieces: lead, echo, three pad voices on
+// two channels each (so chord changes cross-fade), two arpeggio channels (so plucked
+// notes ring on), bass, counter-melody, bells.
+void thirteenChannels(PieceSpec &p)
+{
+    p.channels = 13;
+    p.channelPan = {30, 40, 18, 32, 46, 22, 42, 32, 26, 38, 18, 32, 46};
 }
 
 // ---------------------------------------------------------------------------
@@ -113,7 +115,7 @@ PieceSpec angelicEmbrace() {
     p.key = {62, modes::lydian};
     p.tempo = 70;
     p.beatsPerBar = 3;
-    tenChannels(p);
+    thirteenChannels(p);
     p.instruments.push_back(sustained(loopedTone({"Flute",
                                                   74,
                                                   44100,
@@ -142,7 +144,7 @@ PieceSpec angelicEmbrace() {
     p.lead = voice(1, {0}, 46, 66, 86);
     p.echo = voice(1, {1}, 46, 66, 86);
     p.echoDelay = 6;
-    p.pad = voice(2, {2, 3, 4}, 24, 57, 74);
+    p.pad = voice(2, {2, 3, 4, 10, 11, 12}, 24, 57, 74);
     p.arp = voice(3, {5, 6}, 24, 62, 88);
     p.bass = voice(4, {7}, 38, 38, 52);
     p.counter = voice(2, {8}, 22, 55, 67);
@@ -167,7 +169,7 @@ PieceSpec angelsDream() {
     p.title = "An Angel's Dream";
     p.key = {57, modes::aeolian};
     p.tempo = 66;
-    tenChannels(p);
+    thirteenChannels(p);
     p.instruments.push_back(struck(softPiano({"Piano", 72, 44100, 4.0, 1.0}), 54, 128));
     p.instruments.push_back(sustained(loopedTone({"Strings", 60, 44100, 1.0, sawHarmonics(40, 7.0),
                                                   3, 1, 5, 0.003, 1, 0.06, 0, 0, 0.02, 41}),
@@ -183,7 +185,7 @@ PieceSpec angelsDream() {
     p.lead = voice(1, {0}, 48, 64, 86);
     p.echo = voice(1, {1}, 48, 64, 86);
     p.echoDelay = 3;
-    p.pad = voice(2, {2, 3, 4}, 22, 55, 72);
+    p.pad = voice(2, {2, 3, 4, 10, 11, 12}, 22, 55, 72);
     p.arp = voice(3, {5, 6}, 28, 45, 76);
     p.bass = voice(4, {7}, 40, 33, 48);
     p.counter = voice(5, {8}, 26, 48, 62);
@@ -207,7 +209,7 @@ PieceSpec loveTheme() {
     p.title = "Love Theme part ii";
     p.key = {53, modes::ionian};
     p.tempo = 76;
-    tenChannels(p);
+    thirteenChannels(p);
     p.instruments.push_back(sustained(loopedTone({"Violin", 72, 44100, 1.0, sawHarmonics(18, 3.0),
                                                   2, 1, 6, 0.005, 0, 0, 0.1, 0, 0.02, 51}),
                                       50, 128, 0.15, 0.5));
@@ -222,7 +224,7 @@ PieceSpec loveTheme() {
                                                   1, 10, 0.004, 0, 0, 0, 0, 0.02, 54}),
                                       40, 128, 0.3, 0.7));
     p.lead = voice(1, {0}, 44, 65, 84);
-    p.pad = voice(2, {2, 3, 4}, 20, 53, 70);
+    p.pad = voice(2, {2, 3, 4, 10, 11, 12}, 20, 53, 70);
     p.arp = voice(3, {5, 6}, 30, 53, 77);
     p.bass = voice(4, {7}, 40, 29, 45);
     p.counter = voice(5, {8}, 28, 48, 62);
@@ -248,7 +250,7 @@ PieceSpec whenAngelsCry() {
     p.key = {64, modes::dorian};
     p.tempo = 60;
     p.beatsPerBar = 3;
-    tenChannels(p);
+    thirteenChannels(p);
     p.instruments.push_back(sustained(loopedTone({"Breath flute",
                                                   71,
                                                   44100,
@@ -277,7 +279,7 @@ PieceSpec whenAngelsCry() {
     p.lead = voice(1, {0}, 46, 64, 83);
     p.echo = voice(1, {1}, 46, 64, 83);
     p.echoDelay = 6;
-    p.pad = voice(2, {2, 3, 4}, 24, 55, 71);
+    p.pad = voice(2, {2, 3, 4, 10, 11, 12}, 24, 55, 71);
     p.arp = voice(3, {5, 6}, 26, 52, 79);
     p.bass = voice(4, {7}, 38, 28, 45);
     p.counter = voice(2, {8}, 20, 52, 64);
@@ -302,7 +304,7 @@ PieceSpec moonGoddess() {
     p.title = "Moon Goddess";
     p.key = {60, modes::aeolian};
     p.tempo = 72;
-    tenChannels(p);
+    thirteenChannels(p);
     p.instruments.push_back(sustained(loopedTone({"Night wind",
                                                   67,
                                                   44100,
@@ -331,7 +333,7 @@ PieceSpec moonGoddess() {
     p.lead = voice(1, {0}, 46, 60, 79);
     p.echo = voice(1, {1}, 46, 60, 79);
     p.echoDelay = 8;
-    p.pad = voice(2, {2, 3, 4}, 24, 48, 67);
+    p.pad = voice(2, {2, 3, 4, 10, 11, 12}, 24, 48, 67);
     p.arp = voice(3, {5, 6}, 24, 60, 84);
     p.bass = voice(4, {7}, 40, 31, 46);
     p.counter = voice(2, {8}, 20, 50, 62);
@@ -356,7 +358,7 @@ PieceSpec crystalEternity() {
     p.title = "Crystal Eternity";
     p.key = {63, modes::lydian};
     p.tempo = 90;
-    tenChannels(p);
+    thirteenChannels(p);
     p.instruments.push_back(struck(bell({"Crystal bell", 75, 44100, 3.0, 2.0, 1.2, 1.3}), 52, 128));
     p.instruments.push_back(
         sustained(loopedTone({"Shimmer pad", 63, 44100, 1.0, sawHarmonics(36, 9.0), 3, 2, 0, 0, 3,
@@ -370,7 +372,7 @@ PieceSpec crystalEternity() {
     p.lead = voice(1, {0}, 48, 67, 87);
     p.echo = voice(1, {1}, 48, 67, 87);
     p.echoDelay = 3;
-    p.pad = voice(2, {2, 3, 4}, 20, 55, 75);
+    p.pad = voice(2, {2, 3, 4, 10, 11, 12}, 20, 55, 75);
     p.arp = voice(3, {5, 6}, 22, 67, 94);
     p.bass = voice(4, {7}, 38, 31, 46);
     p.counter = voice(2, {8}, 18, 55, 67);
@@ -397,7 +399,7 @@ PieceSpec soloNelVento() {
     p.key = {59, modes::dorian};
     p.tempo = 64;
     p.beatsPerBar = 3;
-    tenChannels(p);
+    thirteenChannels(p);
     p.instruments.push_back(sustained(loopedTone({"Wind",
                                                   71,
                                                   44100,
@@ -427,7 +429,7 @@ PieceSpec soloNelVento() {
     p.lead = voice(1, {0}, 56, 62, 83);
     p.echo = voice(1, {1}, 56, 62, 83);
     p.echoDelay = 9;
-    p.pad = voice(2, {2, 3, 4}, 20, 50, 69);
+    p.pad = voice(2, {2, 3, 4, 10, 11, 12}, 20, 50, 69);
     p.arp = voice(3, {5, 6}, 24, 47, 74);
     p.bass = voice(4, {7}, 40, 28, 43);
     p.counter = voice(2, {8}, 18, 50, 62);
