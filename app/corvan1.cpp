@@ -3,6 +3,9 @@
 #include "app/form88.h"
 #include "app/program.h"
 #include "content/uitext.h"
+#include "media/gifanimation.h"
+#include "media/imagearray.h"
+#include "media/titlemusic.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
@@ -97,6 +100,14 @@ Corvan1::Corvan1(QWidget *parent)
     tmrScroll->setObjectName("tmrScroll");
     connect(tmrScroll, &QTimer::timeout, this, &Corvan1::tmrScroll_Timer);
 
+    imgGIF1 = new ImageArray(Picture2, 120, 120, 2565, 1980);
+    imgGIF2 = new ImageArray(Picture3, 120, 120, 2565, 1980);
+    tmrGIF1 = new GifAnimation(imgGIF1, this);
+    tmrGIF2 = new GifAnimation(imgGIF2, this);
+    // Frames cloned during the load are not seen by the filter below.
+    for (ImageArray *array : {imgGIF1, imgGIF2})
+        connect(array, &ImageArray::clicked, this, [this](int) { click(); });
+
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
 }
@@ -127,9 +138,21 @@ void Corvan1::Form_Load()
     activateWindow();
 }
 
-void Corvan1::startAnimations() {}
+void Corvan1::startAnimations()
+{
+    tmrGIF1->start("Title1.gif");
+    tmrGIF2->start("Title2.gif");
+}
 
-void Corvan1::startMusic() {}
+TitleMusic &Corvan1::music()
+{
+    static TitleMusic state(defaultModPlug(), [] {
+        return static_cast<std::intptr_t>(Program::instance().form1()->winId());
+    });
+    return state;
+}
+
+void Corvan1::startMusic() { music().startFirstTrack(); }
 
 void Corvan1::tmrScroll_Timer()
 {

@@ -4,7 +4,10 @@
 // opens the main window and closes the title screen.
 #include <QWidget>
 
+class GifAnimation;
+class ImageArray;
 class PictureBox;
+class TitleMusic;
 class QLabel;
 class QTimer;
 
@@ -12,6 +15,10 @@ class Corvan1 : public QWidget {
     Q_OBJECT
 public:
     explicit Corvan1(QWidget *parent = nullptr);
+
+    // The music player state: it belongs to the title screen's code, not to its
+    // window, and lives for the whole run.
+    static TitleMusic &music();
 
     // The load: backdrop, animations, first music track, credits scroll; then the
     // title screen is shown in front of the backdrop.
@@ -34,6 +41,10 @@ public:
     QWidget *Credits;
     QLabel *lblMsg;
     QTimer *tmrScroll;
+    ImageArray *imgGIF1;
+    ImageArray *imgGIF2;
+    GifAnimation *tmrGIF1; // with its frame counter GifFrame(1)
+    GifAnimation *tmrGIF2;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

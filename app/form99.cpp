@@ -1,9 +1,16 @@
 #include "app/form99.h"
 
+#include "app/corvan1.h"
 #include "app/program.h"
+#include "media/ctest.h"
+#include "media/gifanimation.h"
+#include "media/imagearray.h"
+#include "media/titlemusic.h"
+#include "content/catalogue.h"
 #include "content/menus.h"
 #include "content/spreads.h"
 #include "content/uitext.h"
+#include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 #include "reading/deal.h"
@@ -53,7 +60,10 @@ Form99::Form99(QWidget *parent)
 {
     setObjectName("Form99");
     setWindowTitle(qs(content::kProductCaption));
-    paint(this, Qt::black);
+    // The menu bar keeps the platform's colours; its font is the classic 8-point
+    // sans, at which the padded captions fit the window's width in one row.
+    menuBar()->setFont(fonts::stated("MS Sans Serif", 8));
+    menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 1px; }");
 
     auto *table = new QWidget(this);
     table->setObjectName("Table");
@@ -83,6 +93,11 @@ void Form99::createControls(QWidget *table)
     Picture3->setGeometry(twips::rect(10080, 4200, 855, 3135));
     Picture3->setAccessibleName(qs(content::kCandleName));
     paint(Picture3, Qt::black);
+
+    imgGIF1 = new ImageArray(Picture7, 120, 0, 600, 3000);
+    imgGIF2 = new ImageArray(Picture3, 0, 0, 600, 3000);
+    tmrGIF1 = new GifAnimation(imgGIF1, this);
+    tmrGIF2 = new GifAnimation(imgGIF2, this);
 
     Picture6 = new QWidget(table);
     Picture6->setObjectName("Picture6");
@@ -147,6 +162,15 @@ void Form99::createHandlers()
     auto exit = [] { Program::instance().ExitProgram(); };
     m_handlers["Exit"] = exit;
     m_handlers["Quit"] = exit;
+    TitleMusic &music = Corvan1::music();
+    for (int row = 0; row < TitleMusic::TrackCount; ++row)
+        m_handlers[TitleMusic::tracks()[row].menuItem] = [&music, row] { music.trackClick(row); };
+    m_handlers["Music_ON"] = [&music] { music.Music_ON_Click(); };
+    m_handlers["Music_OFF"] = [&music] { music.Music_OFF_Click(); };
+    connect(&music, &TitleMusic::checkMarksChanged, this, &Form99::syncMusicChecks);
+    m_handlers["Lace_Cursor"] = [] { CTest::SetLaceCursor(); };
+    m_handlers["Blue_Cursor"] = [] { CTest::SetBlueCursor(); };
+    m_handlers["Normal_Cursor"] = [] { CTest::SetNormalCursor(); };
     m_handlers["Major_Arcane"] = [this] { Major_Arcane_Click(); };
     m_handlers["Major_Minor_Arcane"] = [this] { Major_Minor_Arcane_Click(); };
     for (const content::Spread &s : content::spreads()) {
@@ -238,16 +262,30 @@ void Form99::Form_Load()
     startCursorTheme();
 }
 
-void Form99::startCandles() {}
+void Form99::startCandles()
+{
+    tmrGIF1->start("Candle7.gif");
+    tmrGIF2->start("Candle8.gif");
+}
 
-void Form99::startCursorTheme() {}
+void Form99::startCursorTheme() { CTest::SetBlueCursor(); }
+
+void Form99::syncMusicChecks()
+{
+    const TitleMusic &music = Corvan1::music();
+    for (int row = 0; row < TitleMusic::TrackCount; ++row)
+        setCheck(TitleMusic::tracks()[row].menuItem, music.isTrackChecked(row));
+    setCheck("Music_ON", music.isMusicOnChecked());
+    setCheck("Music_OFF", music.isMusicOffChecked());
+}
 
 void Form99::SetStartDefaults()
 {
     setCheck("Major_Arcane", true);
     setCheck("Celtic_Cross", true);
-    setCheck("Music_ON", true);
-    setCheck("Crystal_Eternity", true);
+    // Checks "Music ON" and "Crystal Eternity".
+    Corvan1::music().setStartDefaults();
+    syncMusicChecks();
     reading.Option1 = true;
     reading.Option2 = false;
     setSpreadOption(4);
@@ -397,14 +435,29 @@ void Form99::CardSetup(int position)
 
 void Form99::Image1()
 {
-    if (!m_form5 || reading.CurrentCard < 1 || reading.CurrentCard > 78)
+    const std::string file = content::pictureFileName(reading.CurrentCard);
+    if (!m_form5 || file.empty())
         return;
-    m_form5->Picture5->loadPicture(QString("Card%1.BMP").arg(reading.CurrentCard));
+    // A missing or unreadable picture leaves the box as it was, without a message.
+    m_form5->Picture5->loadPicture(QString::fromStdString(file));
     if (reading.CurrentOrientation == 2)
         Rotate();
+    if (const content::CardEntry *card = content::cardEntry(reading.CurrentCard))
+        m_form5->Picture5->setAccessibleDescription(
+            qs(card->numberName) + ", " +
+            qs(reading.CurrentOrientation == 2 ? content::kReversedWord : content::kUprightWord));
 }
 
-void Form99::Rhead1() {}
+void Form99::Rhead1()
+{
+    const content::CardEntry *card = content::cardEntry(reading.CurrentCard);
+    if (!m_form5 || !card)
+        return;
+    m_form5->Text3->setText(qs(card->numberName));
+    m_form5->Text6->setText(qs(card->title));
+    m_form5->Text4->setText(qs(card->positive));
+    m_form5->Text7->setText(qs(card->reversed));
+}
 
 void Form99::Whatmean()
 {

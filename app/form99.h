@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "reading/form5.h"
+class GifAnimation;
+class ImageArray;
 class PictureBox;
 class QAction;
 class QLabel;
@@ -77,6 +79,10 @@ public:
     QPushButton *Command19;
     QPushButton *Command20;
     std::array<Tile *, 14> tiles{}; // tiles[n] for position n; [0] unused
+    ImageArray *imgGIF1;
+    ImageArray *imgGIF2;
+    GifAnimation *tmrGIF1; // with its frame counter GifFrame(1)
+    GifAnimation *tmrGIF2;
 
 private:
     void createControls(QWidget *table);
@@ -84,6 +90,7 @@ private:
     void createMenus();
     void createHandlers();
     void setCheck(const QString &name, bool on);
+    void syncMusicChecks();
     void startCandles();
     void startCursorTheme();
     Form5 *ensureForm5();

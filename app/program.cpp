@@ -1,6 +1,9 @@
 #include "app/program.h"
 
+#include "app/corvan1.h"
 #include "app/form88.h"
+#include "media/ctest.h"
+#include "media/titlemusic.h"
 #include "app/form99.h"
 #include "platform/clockrandom.h"
 
@@ -15,6 +18,8 @@ Program &Program::instance()
 Program::Program() : m_random(std::make_unique<SystemClockRandom>())
 {
     endProgram = [] { QCoreApplication::exit(0); };
+    musicOff = [] { Corvan1::music().OFF(); };
+    normalCursor = [] { CTest::SetNormalCursor(); };
 }
 
 void Program::setRandom(std::unique_ptr<ClockRandom> r) { m_random = std::move(r); }

@@ -1,5 +1,6 @@
 #include "reading/tile.h"
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QKeyEvent>
@@ -28,6 +29,8 @@ Tile::Tile(int position, const QString &tileName, const QString &labelName,
     m_label->setObjectName(labelName);
     m_label->setGeometry(twips::rect(120, 360, position == 1 ? 255 : 375, 255));
     m_label->setAccessibleName(ordinal.trimmed());
+    // The classic 8-point sans fits " 1st" into the first tile's narrower label.
+    m_label->setFont(fonts::stated("MS Sans Serif", 8));
     m_label->installEventFilter(this);
     hide();
 }

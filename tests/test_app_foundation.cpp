@@ -3,6 +3,7 @@
 #include "app/form88.h"
 #include "app/form99.h"
 #include "app/program.h"
+#include "platform/messagebox.h"
 #include "reading/form5.h"
 #include "reading/tile.h"
 
@@ -36,6 +37,12 @@ void closeAll()
 class TestAppFoundation : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Run in the data folder, as the program does; no message box may block.
+        QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
+        messagebox::setCapture([](const messagebox::Message &) {});
+    }
     void init()
     {
         Program::instance().endProgram = [] {};
