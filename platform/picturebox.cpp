@@ -81,7 +81,8 @@ void PictureBox::paintEvent(QPaintEvent *)
 
 void PictureBox::mousePressEvent(QMouseEvent *e)
 {
+    // Accepted here, so the click does not reach the window behind the box.
+    e->accept();
     if (e->button() == Qt::LeftButton)
         emit clicked();
-    QWidget::mousePressEvent(e);
 }
