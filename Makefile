@@ -16,7 +16,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	cd $(BUILD)/data && ../app/velwyn
+	cd $(BUILD)/data && ../velwyn
 
 test: build
 	bash scripts/run-tests $(BUILD)

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Starts the real program under Xvfb in its data folder: the title screen opens,
+# a click opens the main window, a deal lays out tiles, and "Quit" ends the
+# program at once.
+set -euo pipefail
+: "${VELWYN_BUILD_DIR:?}" "${VELWYN_DATA_DIR:?}"
+
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+cleanup() {
+    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
+    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+unset QT_QPA_PLATFORM
+(cd "$VELWYN_DATA_DIR" && exec "$VELWYN_BUILD_DIR/velwyn") >"$work/app.log" 2>&1 &
+app=$!
+
+caption="Corvan Tarot - The Ostrane Arcane - Velwyn Edition"
+wait_for_windows() { # count
+    for _ in $(seq 100); do
+        n=$( (xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true) | wc -l)
+        [ "$n" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "expected $1 windows named '$caption', found ${n:-0}"; return 1
+}
+snap() { command -v import >/dev/null && import -window root "$work/$1.png" 2>/dev/null || true; }
+
+# Backdrop and title screen.
+wait_for_windows 2
+sleep 1
+kill -0 "$app"
+
+# A click in the middle of the screen lands on the title screen.
+xdotool mousemove 512 384 click 1
+sleep 1.5
+kill -0 "$app"
+main=""
+for w in $(xdotool search --onlyvisible --name "^$caption\$" || true); do
+    geom=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')
+    # The main window: 794 wide, its table 615 high below the menu bar.
+    case "$geom" in 794x6[2-4]?) main=$w ;; esac
+done
+[ -n "$main" ] || { echo "main window did not open"; xdotool search --name . getwindowgeometry %@ || true; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$main")"
+echo "main window at $X,$Y"
+
+# "Shuffle and Lay Cards": the button sits at (1800+3240, 5520+1200) twips, 1935 x 375.
+menu=$((HEIGHT - 615))
+xdotool mousemove $((X + 336 + 64)) $((Y + menu + 448 + 12)) click 1
+sleep 0.5
+snap dealt
+kill -0 "$app"
+
+# "Quit" is the last entry of the menu bar.
+xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "program still running after Quit"; exit 1; fi
+wait "$app" && rc=0 || rc=$?
+app=""
+[ "$rc" -eq 0 ] || { echo "program exited with $rc"; cat "$work/app.log"; exit 1; }
+echo "1 passed, 0 failed"
