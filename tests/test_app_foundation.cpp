@@ -3,6 +3,10 @@
 #include "app/form88.h"
 #include "app/form99.h"
 #include "app/program.h"
+#include "media/ctest.h"
+#include "media/programcursor.h"
+#include "media/titlemusic.h"
+#include "platform/cursorfile.h"
 #include "platform/messagebox.h"
 #include "reading/form5.h"
 #include "reading/tile.h"
@@ -36,18 +40,22 @@ void closeAll()
 
 class TestAppFoundation : public QObject {
     Q_OBJECT
+    std::function<void()> m_musicOff, m_normalCursor;
 private slots:
     void initTestCase()
     {
         // Run in the data folder, as the program does; no message box may block.
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
         messagebox::setCapture([](const messagebox::Message &) {});
+        m_musicOff = Program::instance().musicOff;
+        m_normalCursor = Program::instance().normalCursor;
     }
     void init()
     {
+        // The program's own steps, except that ending it is left out.
         Program::instance().endProgram = [] {};
-        Program::instance().musicOff = nullptr;
-        Program::instance().normalCursor = nullptr;
+        Program::instance().musicOff = m_musicOff;
+        Program::instance().normalCursor = m_normalCursor;
     }
     void cleanup() { closeAll(); }
 
@@ -181,6 +189,38 @@ private slots:
         QCOMPARE(Program::exitOrder(),
                  (QStringList{"FAQ", "Form1", "Form19", "Form2", "Form21", "Form5", "Form99", "GD2",
                               "GD4", "RHelp", "Corvan1"}));
+    }
+
+    void musicMenuMovesCheckMarks()
+    {
+        Form99 *f = Program::instance().showMainWindow();
+        TitleMusic &music = Corvan1::music();
+        f->trigger("Moon_Goddess");
+        QCOMPARE(QString::fromStdString(music.trackFile()), QString("Night1.xm"));
+        QVERIFY(f->action("Moon_Goddess")->isChecked() && f->action("Music_ON")->isChecked());
+        QVERIFY(!f->action("Crystal_Eternity")->isChecked());
+        f->trigger("Music_OFF");
+        QVERIFY(!music.playerExists());
+        QVERIFY(f->action("Music_OFF")->isChecked() && !f->action("Music_ON")->isChecked());
+        f->trigger("Music_ON");
+        QVERIFY(music.playerExists());
+        QCOMPARE(QString::fromStdString(music.trackFile()), QString("Night1.xm"));
+        f->trigger("Quit"); // the exit sequence stops the music
+        QVERIFY(!music.playerExists());
+    }
+
+    void cursorThemes()
+    {
+        Form99 *f = Program::instance().showMainWindow();
+        // The Blue theme is the load's last step: an animated cursor in force.
+        QVERIFY(CTest::ThemeCursor && CTest::ThemeCursor->isAnimated());
+        QCOMPARE(ProgramCursor::instance()->current().shape(), Qt::BitmapCursor);
+        f->trigger("Lace_Cursor");
+        const auto lace = CTest::ThemeCursor;
+        QVERIFY(lace && lace->isAnimated());
+        f->trigger("Normal_Cursor");
+        QVERIFY(CTest::ThemeCursor && !CTest::ThemeCursor->isAnimated());
+        QVERIFY(ProgramCursor::instance()->cursor() == CTest::ThemeCursor);
     }
 
     void windowFlags()
