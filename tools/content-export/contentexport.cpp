@@ -1,7 +1,10 @@
 #include "tools/content-export/contentexport.h"
 
 #include "content/catalogue.h"
+#include "content/general.h"
+#include "content/headings.h"
 #include "content/lifearea.h"
+#include "content/spreads.h"
 
 #include <string_view>
 
@@ -57,10 +60,39 @@ QJsonObject lifeAreaJson() {
     return tables;
 }
 
+QJsonObject generalJson() {
+    QJsonObject general;
+    for (int card = 1; card <= 78; ++card)
+        if (const std::string_view t = content::generalText(card); !t.empty())
+            general[QString::number(card)] = text(t);
+    return general;
+}
+
+QJsonArray headingsJson() {
+    QJsonArray spreads;
+    for (const content::Spread &s : content::spreads()) {
+        QJsonArray positions;
+        for (int n = 1; n <= s.positions; ++n) {
+            const content::Heading *h = content::positionHeading(s.code, n);
+            QJsonObject pos{{"position", n}, {"heading", text(h->text)}};
+            if (h->fixedHouse)
+                pos["house"] = h->fixedHouse;
+            else
+                pos["dealtHouseOf"] = h->dealtHouse;
+            positions.append(pos);
+        }
+        spreads.append(QJsonObject{{"code", s.code}, {"caption", text(s.caption)},
+                                   {"positions", positions}});
+    }
+    return spreads;
+}
+
 QJsonDocument contentDocument() {
     QJsonObject root;
     root["catalogue"] = catalogueJson();
     root["lifeArea"] = lifeAreaJson();
+    root["general"] = generalJson();
+    root["headings"] = headingsJson();
     return QJsonDocument(root);
 }
 

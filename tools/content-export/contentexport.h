@@ -15,7 +15,11 @@ QJsonArray catalogueJson();
 // a row with neither text written, and a card with no row, are left out.
 QJsonObject lifeAreaJson();
 
-// {"catalogue": ..., "lifeArea": ...}
+// {"<card>": text, ...} for the general interpretations written so far.
+QJsonObject generalJson();
+// [{"code", "caption", "positions": [{"position", "heading", "house" | "dealtHouseOf"}]}]
+QJsonArray headingsJson();
+// {"catalogue": ..., "lifeArea": ..., "general": ..., "headings": ...}
 QJsonDocument contentDocument();
 
 } // namespace contentexport

@@ -55,6 +55,22 @@ class TestContentExportTool : public QObject {
         QVERIFY(reparsed[69].toObject()["positive"].toString().endsWith(". "));
     }
 
+    void headingsAndGeneralTexts() {
+        const QJsonArray spreads = contentexport::headingsJson();
+        QCOMPARE(spreads.size(), 11);
+        int positions = 0;
+        for (const QJsonValue &s : spreads)
+            positions += s.toObject()["positions"].toArray().size();
+        QCOMPARE(positions, 5 + 10 + 7 + 1 + 3 + 13 + 8 + 5 + 7 + 7 + 9);
+        const QJsonObject overview = spreads[5].toObject()["positions"].toArray()[12].toObject();
+        QCOMPARE(overview["heading"].toString(),
+                 QString("THE COMPREHENSIVE OVERVIEW OF THIS READING:"));
+        QCOMPARE(overview["house"].toInt(), 13);
+        const QJsonObject frenchTwo = spreads[7].toObject()["positions"].toArray()[1].toObject();
+        QCOMPARE(frenchTwo["dealtHouseOf"].toInt(), 11);
+        QVERIFY(contentexport::generalJson()["1"].toString().startsWith("SKILL AND INITIATIVE"));
+    }
+
     void lifeAreaHoldsEveryWrittenTextAndNoEmptyOne() {
         const QJsonObject tables = contentexport::lifeAreaJson();
         int exported = 0;
