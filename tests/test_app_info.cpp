@@ -1,0 +1,386 @@
+// The seven information windows: opening, bringing to the front, closing by a
+// click, the exit sequence, their layout and their fixed texts.
+#include "app/infowindow.h"
+#include "app/program.h"
+#include "content/infotexts.h"
+#include "platform/messagebox.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+const QStringList kWindows = {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"};
+const QColor kRed(255, 0, 0);
+const QColor kLightOrange(255, 192, 128);
+
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QList<QWidget *> openWindowsNamed(const QString &name) {
+    QList<QWidget *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            found << w;
+    return found;
+}
+
+QLabel *label(const QString &window, const char *name) {
+    QWidget *w = Program::instance().window(window);
+    return w ? w->findChild<QLabel *>(name) : nullptr;
+}
+
+QColor textColour(const QLabel *l) {
+    return l->palette().color(QPalette::WindowText);
+}
+} // namespace
+
+class TestAppInfo : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        messagebox::setCapture([](const messagebox::Message &) {});
+        Program::instance().endProgram = [] {};
+        Program::instance().musicOff = nullptr;
+        Program::instance().normalCursor = nullptr;
+    }
+    void cleanup() {
+        for (const QString &name : kWindows)
+            if (QWidget *w = Program::instance().window(name))
+                delete w;
+        flushDeletes();
+    }
+
+    void opensWithHeading_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("twipsSize");
+        QTest::addColumn<bool>("inTaskbar");
+        QTest::addColumn<QRect>("headingTwips");
+        QTest::addColumn<double>("points");
+        // FAQ has no heading: its single label starts with the first question.
+        QTest::newRow("FAQ") << "FAQ"
+                             << "Label1"
+                             << "1. Is or will the program be available in another language?"
+                             << QSize(5970, 7560) << false << QRect(120, 120, 5655, 7335) << 8.25;
+        QTest::newRow("GD4") << "GD4"
+                             << "Label3"
+                             << "History of Corvan Tarot - The Ostrane Arcane" << QSize(6405, 6120)
+                             << true << QRect(240, 360, 5895, 375) << 9.75;
+        QTest::newRow("Form21") << "Form21"
+                                << "Label1"
+                                << "Problem Analysis" << QSize(6150, 6045) << true
+                                << QRect(240, 1320, 5775, 375) << 13.5;
+        QTest::newRow("Form2") << "Form2"
+                               << "Label2"
+                               << "This program uses the following files: " << QSize(6030, 6105)
+                               << true << QRect(120, 720, 5655, 255) << 9.75;
+        QTest::newRow("Form19") << "Form19"
+                                << "Label1"
+                                << "Installation Instructions" << QSize(6045, 6075) << true
+                                << QRect(480, 1800, 5055, 495) << 13.5;
+        QTest::newRow("RHelp") << "RHelp"
+                               << "Label1"
+                               << "  Use the following steps to read your cards:"
+                               << QSize(6045, 7560) << false << QRect(120, 120, 5535, 375) << 9.75;
+        QTest::newRow("GD2") << "GD2"
+                             << "Label1"
+                             << "Credits" << QSize(5760, 6060) << true << QRect(480, 240, 4935, 495)
+                             << 13.5;
+    }
+    void opensWithHeading() {
+        QFETCH(QString, window);
+        QFETCH(QString, heading);
+        QFETCH(QString, text);
+        QFETCH(QSize, twipsSize);
+        QFETCH(bool, inTaskbar);
+        QFETCH(QRect, headingTwips);
+        QFETCH(double, points);
+
+        QVERIFY(!Program::instance().window(window));
+        showInfoWindow(window);
+        QWidget *w = Program::instance().window(window);
+        QVERIFY(qobject_cast<InfoWindow *>(w));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QString("Corvan Tarot - Velwyn Edition"));
+        QCOMPARE(w->size(), QSize(twips::px(twipsSize.width()), twips::px(twipsSize.height())));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
+
+        const Qt::WindowFlags flags = w->windowFlags();
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), false);
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), false);
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(w->windowType() == Qt::Tool, !inTaskbar);
+
+        const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        // Centred on the screen, give or take the platform's window frame.
+        QVERIFY((w->geometry().center() - screenCentre).manhattanLength() <= 10);
+
+        QLabel *l = w->findChild<QLabel *>(heading);
+        QVERIFY(l);
+        QVERIFY2(l->text().startsWith(text), qPrintable(l->text()));
+        QCOMPARE(textColour(l), window == "FAQ" ? kLightOrange : kRed);
+        QCOMPARE(l->geometry(), twips::rect(headingTwips.x(), headingTwips.y(),
+                                            headingTwips.width(), headingTwips.height()));
+        QCOMPARE(l->font().pointSizeF(), points);
+        QCOMPARE(l->alignment().testFlag(Qt::AlignHCenter), window != "FAQ" && window != "RHelp");
+    }
+
+    void secondChoiceLeavesOneWindowInFront() {
+        showInfoWindow("FAQ");
+        QPointer<QWidget> faq = Program::instance().window("FAQ");
+        showInfoWindow("GD4");
+        QTRY_COMPARE(QApplication::activeWindow(), Program::instance().window("GD4"));
+
+        showInfoWindow("FAQ");
+        flushDeletes();
+        QVERIFY(faq);
+        QCOMPARE(Program::instance().window("FAQ"), faq.data());
+        QCOMPARE(openWindowsNamed("FAQ").size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), faq.data());
+        // Several information windows may be open at once.
+        QVERIFY(Program::instance().window("GD4")->isVisible());
+    }
+
+    void clickCloses_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("target"); // a label, or empty for the background
+        QTest::addColumn<QPoint>("at");
+        for (const QString &name : kWindows) {
+            const QString heading = name == "GD4"     ? "Label3"
+                                    : name == "Form2" ? "Label2"
+                                                      : "Label1";
+            QTest::newRow(qPrintable(name + " heading")) << name << heading << QPoint(3, 3);
+            QTest::newRow(qPrintable(name + " background")) << name << QString() << QPoint(2, 2);
+        }
+        QTest::newRow("RHelp body") << "RHelp"
+                                    << "Label7" << QPoint(20, 20);
+        QTest::newRow("GD2 music line") << "GD2"
+                                        << "Label13" << QPoint(10, 5);
+    }
+    void clickCloses() {
+        QFETCH(QString, window);
+        QFETCH(QString, target);
+        QFETCH(QPoint, at);
+
+        showInfoWindow(window);
+        QPointer<QWidget> w = Program::instance().window(window);
+        QVERIFY(w);
+        QWidget *clicked = target.isEmpty() ? w.data() : w->findChild<QLabel *>(target);
+        QVERIFY(clicked);
+        if (target.isEmpty())
+            QVERIFY(!w->childAt(at)); // the point is background, not a label
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+        flushDeletes();
+        QVERIFY(!w);
+        QVERIFY(!Program::instance().window(window));
+
+        // The next choice makes it anew, with the same texts.
+        showInfoWindow(window);
+        QWidget *again = Program::instance().window(window);
+        QVERIFY(again && again->isVisible());
+        QCOMPARE(again->findChildren<QLabel *>().size(),
+                 qsizetype(std::count_if(content::infoTexts().begin(), content::infoTexts().end(),
+                                         [&](const content::InfoText &t) {
+                                             return QString::fromUtf8(t.window.data(),
+                                                                      int(t.window.size())) ==
+                                                    window;
+                                         })));
+    }
+
+    void closeBoxAndEscapeClose() {
+        showInfoWindow("Form19");
+        QPointer<QWidget> w = Program::instance().window("Form19");
+        w->close();
+        flushDeletes();
+        QVERIFY(!w);
+
+        showInfoWindow("RHelp");
+        w = Program::instance().window("RHelp");
+        QTest::keyClick(w.data(), Qt::Key_Escape);
+        flushDeletes();
+        QVERIFY(!w);
+    }
+
+    void choiceRightAfterCloseMakesNewWindow() {
+        // Closed but not yet deleted: choosing it again must not revive the old one.
+        showInfoWindow("GD2");
+        QPointer<QWidget> old = Program::instance().window("GD2");
+        old->close();
+        showInfoWindow("GD2");
+        QWidget *fresh = Program::instance().window("GD2");
+        QVERIFY(fresh != old.data());
+        QVERIFY(fresh->isVisible());
+        flushDeletes();
+        QVERIFY(!old);
+        QCOMPARE(Program::instance().window("GD2"), fresh);
+        QCOMPARE(openWindowsNamed("GD2").size(), 1);
+    }
+
+    void unknownNameOpensNothing() {
+        const int before = QApplication::topLevelWidgets().size();
+        showInfoWindow("Form5");
+        showInfoWindow("faq");
+        QCOMPARE(QApplication::topLevelWidgets().size(), before);
+        QVERIFY(!Program::instance().window("faq"));
+    }
+
+    void exitSequenceClosesOpenOnes() {
+        for (const char *name : {"RHelp", "FAQ", "GD2", "Form21"})
+            showInfoWindow(name);
+        QList<QPointer<QWidget>> open;
+        for (const char *name : {"RHelp", "FAQ", "GD2", "Form21"})
+            open << Program::instance().window(name);
+        Program::instance().ExitProgram();
+        QCOMPARE(Program::instance().lastExitClosed,
+                 (QStringList{"FAQ", "Form21", "GD2", "RHelp"}));
+        flushDeletes();
+        for (const QPointer<QWidget> &w : open)
+            QVERIFY(!w);
+    }
+
+    void quotedTextsExact_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *w, const char *l, const QString &t) {
+            QTest::newRow(qPrintable(QString("%1 %2").arg(w, l))) << w << l << t;
+        };
+        row("GD4", "Label3", "History of Corvan Tarot - The Ostrane Arcane");
+        row("GD4", "Label2",
+            "Corvan Tarot may be played with either the 22 Major Arcane deck or the full 78 card "
+            "deck including the Minor Arcane.  There are eleven popular spreads to use for reading "
+            "the cards.  These spreads include the Star Spread, Celtic Cross, French Cross, Daily "
+            "and Weekly Horoscopes, Question / Answer, Planetary Spread, Consequences Spread, "
+            "three and nine card card Past, Present Future Spreads, and the famous Zodiac Spread."
+            "  It is also possible to select individual cards at random from the pull down menu.");
+        row("Form21", "Label1", "Problem Analysis");
+        row("Form21", "Label2",
+            "1. Pictures ugly - Set the display settings to 256 colors or better.\n"
+            "2. Screen is too big or too small - Adjust display settings.\n"
+            "Press Start, Settings, Control Panel. Double click Display,\n"
+            "settings.  Adjust screen area to 800 x 600.  Save setting.\n"
+            "3. Can not hear music - Check volume, cables, power to speakers.\n"
+            "Be sure all program elements listed under Program Contents are\n"
+            "in your directory.");
+        row("Form2", "Label2", "This program uses the following files: ");
+        row("Form2", "Label3",
+            "Velwyn.exe\nDeck.jpg\nBlue.ani, Lace.ani\nTitle1.gif  -  Title2.gif\n"
+            "Candle7.gif - Candle8.gif\nCard1.bmp  -  Card78.bmp\n"
+            "2.mod, Alonest.it, Luna1.xm, Night1.xm, Night3.xm, Night9.xm, Night19.xm, "
+            "Whenange.xm, NPMod32.dll");
+        row("Form2", "Label6", "If any files are missing, please contact the author:");
+        row("Form19", "Label1", "Installation Instructions");
+        row("Form19", "Label2",
+            "1.  Copy all the program files found in the Program List into a subdirectory on "
+            "your hard drive.\n"
+            "2.  Go to the subdirectory made under step 1 above and double click the white cross "
+            "on red field icon (Velwyn.exe).\n"
+            "Optional:  You may create a shortcut for Velwyn.exe to your desktop if you desire. ");
+        row("RHelp", "Label1", "  Use the following steps to read your cards:");
+        row("RHelp", "Label2",
+            "1. Select the card deck you want to use.  The card deck can be changed only when the "
+            "cards are not layed out for reading.\n"
+            "2. Select the card spread you want to use. The card spread can be changed only when "
+            "the cards are not layed out for reading.\n"
+            "3.Think about the problem, question or situation you want to know about.  You may "
+            "write your question in the provided dialog box.\n"
+            "4. Press the \"Shuffle and Lay Cards\" command button.\n"
+            "5. The cards are layed out in the spread pattern.  Each card is numbered to tell you "
+            "the sequence that the cards should be read.  To read a card, press the card command "
+            "button.  These buttons are labelled 1st, 2nd, 3rd etc.\n"
+            "6. After you read the card, press the \"Return to Card Spread\" command button.\n"
+            "7.  If you want to print the reading, you must print it before you press the \"End "
+            "Reading - Clear Table\" command button.\n"
+            "8. The reading is destroyed when the \"End Reading - Clear Table\" command button "
+            "is pushed.  The reading can not be recovered.");
+        row("RHelp", "Label6",
+            "Reading Technique: -   As you read the cards, think about the card's name, number "
+            "and attributes shown.  The given sample reading is only a guide.  You must apply the "
+            "meaning of the card to your situation or question.     ");
+        row("RHelp", "Label7",
+            "Note: Readings can not be saved. This is for a reason - The reading is really only "
+            "effective for the moment.  The impact of the reading and your interpretation is "
+            "relevant to time and space.  The same question, same spread and same cards next "
+            "week will not have the same meaning to you. Therefore, if you want a copy, print "
+            "the reading before you clear the table.");
+        row("GD2", "Label1", "Credits");
+        row("GD2", "Label5", "Music Selections:");
+        row("GD2", "Label4", "Andente");
+        row("GD2", "Label7", "When Angels Cry");
+        row("GD2", "Label9", "Solo nel Vento");
+        row("GD2", "Label11", "An Angel's Dream, Angelic Embrace");
+        row("GD2", "Label12", "Crystal Eternity, Moon Goddess, Love Theme pt. ii");
+    }
+    void quotedTextsExact() {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        showInfoWindow(window);
+        QLabel *l = ::label(window, qPrintable(label));
+        QVERIFY(l);
+        QCOMPARE(l->text(), text);
+    }
+
+    void quotedPartsOfWrittenTexts() {
+        showInfoWindow("FAQ");
+        const QStringList faq = ::label("FAQ", "Label1")->text().split('\n');
+        const QStringList questions = {
+            "1. Is or will the program be available in another language?",
+            "2.  Why did you include music in a Tarot Program?",
+            "3.  Does the program really work?", "4.  Which card deck and spread is best?",
+            "5.  Is Tarot occult?"};
+        // Each question on its own line, in order, followed by a line of answer.
+        qsizetype at = -1;
+        for (const QString &q : questions) {
+            const qsizetype i = faq.indexOf(q);
+            QVERIFY2(i > at, qPrintable(q));
+            QVERIFY(i + 1 < faq.size() && !faq[i + 1].isEmpty());
+            at = i;
+        }
+        QCOMPARE(faq.last(),
+                 QString("By itself, tarot may be alot of things but it is not occult."));
+        QCOMPARE(faq[at + 1], faq.last());
+
+        showInfoWindow("GD2");
+        for (const char *name : {"Label6", "Label8", "Label10", "Label13"})
+            QVERIFY2(::label("GD2", name)->text().startsWith("Written and Performed by "), name);
+    }
+
+    void labelsPlacedColouredAndFitting() {
+        // Every label of every window: inside the client area, in one of the two
+        // colours, bold, with an accessible name, and its wrapped text within its box.
+        for (const QString &name : kWindows) {
+            showInfoWindow(name);
+            QWidget *w = Program::instance().window(name);
+            const QList<QLabel *> labels = w->findChildren<QLabel *>();
+            QVERIFY(!labels.isEmpty());
+            for (const QLabel *l : labels) {
+                const QString where = name + " " + l->objectName();
+                QVERIFY2(w->rect().contains(l->geometry()), qPrintable(where));
+                QVERIFY2(!l->text().trimmed().isEmpty(), qPrintable(where));
+                const QColor c = textColour(l);
+                QVERIFY2(c == kRed || c == kLightOrange, qPrintable(where));
+                QVERIFY2(l->font().bold(), qPrintable(where));
+                QCOMPARE(l->accessibleName(), l->text().simplified());
+                const QFontMetrics fm(l->font());
+                const QRect need =
+                    fm.boundingRect(QRect(0, 0, l->width(), 100000),
+                                    Qt::TextWordWrap | int(l->alignment()), l->text());
+                QVERIFY2(need.width() <= l->width(), qPrintable(where + " is too wide"));
+                QVERIFY2(need.height() <= l->height(), qPrintable(QString("%1 needs %2 px, has %3")
+                                                                      .arg(where)
+                                                                      .arg(need.height())
+                                                                      .arg(l->height())));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestAppInfo)
+#include "test_app_info.moc"
