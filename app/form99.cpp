@@ -1,6 +1,7 @@
 #include "app/form99.h"
 
 #include "app/corvan1.h"
+#include "app/infowindow.h"
 #include "app/program.h"
 #include "media/ctest.h"
 #include "media/gifanimation.h"
@@ -168,6 +169,14 @@ void Form99::createHandlers()
     m_handlers["Music_ON"] = [&music] { music.Music_ON_Click(); };
     m_handlers["Music_OFF"] = [&music] { music.Music_OFF_Click(); };
     connect(&music, &TitleMusic::checkMarksChanged, this, &Form99::syncMusicChecks);
+    static const std::pair<const char *, const char *> kInfoWindows[] = {
+        {"Freq", "FAQ"},      {"Program_History", "GD4"},      {"Problem_Analysis", "Form21"},
+        {"Program_List", "Form2"}, {"Program_Installation", "Form19"},
+        {"Program_Help_Text", "RHelp"}, {"Credits", "GD2"}};
+    for (const auto &[item, window] : kInfoWindows) {
+        const QString name = window;
+        m_handlers[item] = [name] { showInfoWindow(name); };
+    }
     m_handlers["Lace_Cursor"] = [] { CTest::SetLaceCursor(); };
     m_handlers["Blue_Cursor"] = [] { CTest::SetBlueCursor(); };
     m_handlers["Normal_Cursor"] = [] { CTest::SetNormalCursor(); };

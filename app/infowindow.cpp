@@ -111,10 +111,10 @@ QColor colourOf(Colour c) {
     return c == Colour::Red ? QColor(0xFF, 0x00, 0x00) : QColor(0xFF, 0xC0, 0x80);
 }
 
-Qt::WindowFlags flagsFor(const WindowSpec *spec) {
+Qt::WindowFlags flagsFor(const WindowSpec *plan) {
     // Windows kept out of the taskbar are tool windows; all have a title and a
     // close box but no minimise or maximise button.
-    const Qt::WindowFlags kind = spec && !spec->inTaskbar ? Qt::Tool : Qt::Window;
+    const Qt::WindowFlags kind = plan && !plan->inTaskbar ? Qt::Tool : Qt::Window;
     return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 }
 
@@ -131,12 +131,12 @@ InfoWindow::InfoWindow(const QString &name, QWidget *parent)
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    const WindowSpec *spec = findSpec(name);
-    if (!spec)
+    const WindowSpec *plan = findSpec(name);
+    if (!plan)
         return;
-    setFixedSize(twips::px(spec->width), twips::px(spec->height));
-    const std::string_view window = spec->name;
-    for (const LabelSpec &l : spec->labels) {
+    setFixedSize(twips::px(plan->width), twips::px(plan->height));
+    const std::string_view window = plan->name;
+    for (const LabelSpec &l : plan->labels) {
         const QString text = joinItems(content::infoText(window, l.name));
         auto *label = new QLabel(text, this);
         label->setObjectName(l.name);

@@ -1,5 +1,6 @@
 // The seven information windows: opening, bringing to the front, closing by a
 // click, the exit sequence, their layout and their fixed texts.
+#include "app/form99.h"
 #include "app/infowindow.h"
 #include "app/program.h"
 #include "content/infotexts.h"
@@ -228,6 +229,21 @@ class TestAppInfo : public QObject {
         showInfoWindow("faq");
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
         QVERIFY(!Program::instance().window("faq"));
+    }
+
+    void menuItemsOpenTheirWindows() {
+        Form99 *main = Program::instance().showMainWindow();
+        const std::pair<const char *, const char *> items[] = {
+            {"Freq", "FAQ"},          {"Program_History", "GD4"},
+            {"Problem_Analysis", "Form21"}, {"Program_List", "Form2"},
+            {"Program_Installation", "Form19"}, {"Program_Help_Text", "RHelp"},
+            {"Credits", "GD2"}};
+        for (const auto &[item, window] : items) {
+            main->trigger(item);
+            QWidget *w = Program::instance().window(window);
+            QVERIFY2(w && w->isVisible(), item);
+        }
+        delete main;
     }
 
     void exitSequenceClosesOpenOnes() {

@@ -65,8 +65,8 @@ QByteArray lzw(int pixels, int colour) {
     return out;
 }
 
-QByteArray gifFile(const FileSpec &spec) {
-    QByteArray b = "GIF" + spec.version;
+QByteArray gifFile(const FileSpec &fixture) {
+    QByteArray b = "GIF" + fixture.version;
     putWord(b, 16);
     putWord(b, 24);
     b += char(0x81); // global colour table of 4 entries
@@ -77,9 +77,9 @@ QByteArray gifFile(const FileSpec &spec) {
         b += char(qGreen(c));
         b += char(qBlue(c));
     }
-    if (spec.loopExtension)
+    if (fixture.loopExtension)
         b += QByteArray::fromHex("21FF0B4E45545343415045322E300301000000");
-    for (const FrameSpec &f : spec.frames) {
+    for (const FrameSpec &f : fixture.frames) {
         if (f.gce) {
             b += QByteArray::fromHex("21F90400");
             putWord(b, f.delay);
@@ -282,9 +282,9 @@ class TestMediaGif : public QObject {
     // Every prefix of a file, as a truncated download or copy would leave it, is cut
     // without reading past its end into pieces that are head plus file bytes.
     void everyPrefixCutsInsideItsBytes() {
-        FileSpec spec = threeFrames();
-        spec.frames[0].extraData = kFalseMarker;
-        const QByteArray file = gifFile(spec);
+        FileSpec fixture = threeFrames();
+        fixture.frames[0].extraData = kFalseMarker;
+        const QByteArray file = gifFile(fixture);
         for (qsizetype n = 0; n <= file.size(); ++n) {
             const QByteArray prefix = file.left(n);
             const GifCut cut = cutGifFrames(QByteArrayView(prefix.constData(), n));

@@ -402,18 +402,18 @@ int Key::degreeNear(int midi) const {
     return best;
 }
 
-double pieceSeconds(const PieceSpec &spec) {
+double pieceSeconds(const PieceSpec &piece) {
     int bars = 0;
-    for (const Section &s : spec.form)
+    for (const Section &s : piece.form)
         bars += static_cast<int>(s.chords.size());
-    return bars * spec.beatsPerBar * spec.rowsPerBeat * spec.speed * 2.5 / spec.tempo;
+    return bars * piece.beatsPerBar * piece.rowsPerBeat * piece.speed * 2.5 / piece.tempo;
 }
 
-Song arrange(const PieceSpec &spec) {
-    const int rowsPerBar = spec.beatsPerBar * spec.rowsPerBeat;
-    Builder builder(spec);
+Song arrange(const PieceSpec &piece) {
+    const int rowsPerBar = piece.beatsPerBar * piece.rowsPerBeat;
+    Builder builder(piece);
     int bars = 0;
-    for (const Section &sec : spec.form) {
+    for (const Section &sec : piece.form) {
         if (sec.chords.size() % 4)
             throw std::invalid_argument("sections are whole four-bar phrases");
         builder.section(sec, bars);
@@ -422,18 +422,18 @@ Song arrange(const PieceSpec &spec) {
     builder.echo();
 
     Song song;
-    song.name = spec.title;
-    song.channels = spec.channels;
-    song.speed = spec.speed;
-    song.tempo = spec.tempo;
-    song.globalVolume = spec.globalVolume;
-    song.channelPan = spec.channelPan;
-    song.instruments = spec.instruments;
+    song.name = piece.title;
+    song.channels = piece.channels;
+    song.speed = piece.speed;
+    song.tempo = piece.tempo;
+    song.globalVolume = piece.globalVolume;
+    song.channelPan = piece.channelPan;
+    song.instruments = piece.instruments;
     const int patternRows = 4 * rowsPerBar;
     const int patterns = bars / 4;
     const int totalRows = bars * rowsPerBar;
     for (int p = 0; p < patterns; ++p) {
-        song.patterns.emplace_back(patternRows, spec.channels);
+        song.patterns.emplace_back(patternRows, piece.channels);
         song.orders.push_back(p);
     }
     auto cell = [&](int row, int ch) -> Cell & {
@@ -476,10 +476,10 @@ Song arrange(const PieceSpec &spec) {
         int end = e.row + e.length;
         if (end >= next)
             continue;
-        if (spec.format == Format::Mod) {
+        if (piece.format == Format::Mod) {
             // No envelopes: fade the note out over two rows.
             int step =
-                std::clamp((e.volume + 2 * (spec.speed - 1) - 1) / (2 * (spec.speed - 1)), 1, 15);
+                std::clamp((e.volume + 2 * (piece.speed - 1) - 1) / (2 * (piece.speed - 1)), 1, 15);
             for (int r = end; r < std::min(end + 2, next); ++r) {
                 Cell &c = cell(r, e.channel);
                 if (c.note == NoNote && c.effect == Fx::None) {
@@ -498,7 +498,7 @@ Song arrange(const PieceSpec &spec) {
     int jumpChannel = 0;
     for (int pass = 0; pass < 2; ++pass) {
         bool found = false;
-        for (int ch = spec.channels - 1; ch >= 0 && !found; --ch) {
+        for (int ch = piece.channels - 1; ch >= 0 && !found; --ch) {
             const Cell &c = last.at(last.rows - 1, ch);
             if (c.effect == Fx::None && (pass == 1 || (c.volume < 0 && c.note == NoNote))) {
                 jumpChannel = ch;

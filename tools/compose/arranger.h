@@ -81,9 +81,9 @@ struct PieceSpec {
 };
 
 // Lays out the piece: returns the song, looping from its last row back to order 0.
-Song arrange(const PieceSpec &spec);
+Song arrange(const PieceSpec &piece);
 
 // Playing time of one pass through the piece, in seconds.
-double pieceSeconds(const PieceSpec &spec);
+double pieceSeconds(const PieceSpec &piece);
 
 } // namespace compose

@@ -13,7 +13,7 @@ int main(int argc, char **argv) {
     const std::string dir = argv[1];
     for (const compose::Track &t : compose::allTracks()) {
         std::vector<std::uint8_t> bytes =
-            compose::writeSong(compose::arrange(t.spec), t.spec.format);
+            compose::writeSong(compose::arrange(t.piece), t.piece.format);
         const std::string path = dir + "/" + t.file;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(bytes.data()),
@@ -23,7 +23,7 @@ int main(int argc, char **argv) {
             return 1;
         }
         std::printf("%-12s %-20s %8zu bytes %6.1f s\n", t.file.c_str(), t.title.c_str(),
-                    bytes.size(), compose::pieceSeconds(t.spec));
+                    bytes.size(), compose::pieceSeconds(t.piece));
     }
     return 0;
 }

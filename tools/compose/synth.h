@@ -50,7 +50,7 @@ struct ToneSpec {
     std::uint32_t seed = 1;
     bool sixteenBit = true;
 };
-Sample loopedTone(const ToneSpec &spec);
+Sample loopedTone(const ToneSpec &piece);
 
 // Saw-like spectrum rolled off above `brightness` harmonics.
 std::vector<double> sawHarmonics(int count, double brightness);
@@ -68,7 +68,7 @@ struct PluckSpec {
     bool sixteenBit = true;
 };
 // Karplus-Strong plucked string; the rate is chosen so the delay line is exact.
-Sample pluck(const PluckSpec &spec);
+Sample pluck(const PluckSpec &piece);
 
 struct BellSpec {
     std::string name;
@@ -81,7 +81,7 @@ struct BellSpec {
     bool sixteenBit = true;
 };
 // Two-operator FM bell.
-Sample bell(const BellSpec &spec);
+Sample bell(const BellSpec &piece);
 
 struct PianoSpec {
     std::string name;
@@ -92,6 +92,6 @@ struct PianoSpec {
     bool sixteenBit = true;
 };
 // Struck string: decaying, slightly stretched partials from two detuned strings.
-Sample softPiano(const PianoSpec &spec);
+Sample softPiano(const PianoSpec &piece);
 
 } // namespace compose

@@ -154,7 +154,7 @@ class TestCompose : public QObject {
     void initTestCase() {
         m_tracks = allTracks();
         for (const Track &t : m_tracks)
-            m_bytes.push_back(writeSong(arrange(t.spec), t.spec.format));
+            m_bytes.push_back(writeSong(arrange(t.piece), t.piece.format));
     }
 
     // The same run writes the same bytes.
@@ -162,7 +162,7 @@ class TestCompose : public QObject {
         std::vector<Track> again = allTracks();
         QCOMPARE(again.size(), size_t(8));
         for (size_t i = 0; i < again.size(); ++i)
-            QVERIFY2(writeSong(arrange(again[i].spec), again[i].spec.format) == m_bytes[i],
+            QVERIFY2(writeSong(arrange(again[i].piece), again[i].piece.format) == m_bytes[i],
                      again[i].file.c_str());
     }
 
@@ -280,7 +280,7 @@ class TestCompose : public QObject {
             }
         std::map<int, int> tempos;
         for (const Track &t : m_tracks)
-            ++tempos[t.spec.tempo * 10 + t.spec.beatsPerBar];
+            ++tempos[t.piece.tempo * 10 + t.piece.beatsPerBar];
         QVERIFY(tempos.size() == m_tracks.size());
     }
 

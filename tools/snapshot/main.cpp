@@ -71,6 +71,9 @@ int main(int argc, char **argv)
     main->trigger("PQueen");
     save(main->form5(), "card-window-lookup");
 
+    for (const char *item : {"Freq", "Program_History", "Problem_Analysis", "Program_List",
+                             "Program_Installation", "Program_Help_Text", "Credits"})
+        main->trigger(item);
     for (const QString &w : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"})
         if (QWidget *win = program.window(w))
             save(win, w);
