@@ -51,20 +51,19 @@ constexpr PrintedWording kWordings[] = {
 
 } // namespace
 
-std::string_view printedSpreadTitle(int spreadCode)
-{
-    return spreadCode >= 1 && spreadCode <= 11 ? kSpreadTitles[spreadCode - 1]
-                                               : std::string_view{};
+std::string_view printedSpreadTitle(int spreadCode) {
+    return spreadCode >= 1 && spreadCode <= 11 ? kSpreadTitles[spreadCode - 1] : std::string_view{};
 }
 
-const PrintedTitle *printedTitle(int card)
-{
+const PrintedTitle *printedTitle(int card) {
     for (const PrintedTitle &t : kTitles)
         if (t.card == card)
             return &t;
     return nullptr;
 }
 
-std::span<const PrintedWording> printedWordings() { return kWordings; }
+std::span<const PrintedWording> printedWordings() {
+    return kWordings;
+}
 
 } // namespace content

@@ -27,8 +27,8 @@ enum class PrintedSource { Attributes, LifeArea, General };
 struct PrintedWording {
     int card;
     PrintedSource source;
-    int orientation;   // 1 upright, 2 reversed, 0 either
-    int house;         // life area 1..13 for LifeArea, else 0
+    int orientation; // 1 upright, 2 reversed, 0 either
+    int house;       // life area 1..13 for LifeArea, else 0
     std::string_view from;
     std::string_view to;
 };

@@ -7,24 +7,21 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-QtLinePrinter::QtLinePrinter()
-{
+QtLinePrinter::QtLinePrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull())
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
 QtLinePrinter::QtLinePrinter(const QString &pdfFile)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(pdfFile);
 }
 
 QtLinePrinter::~QtLinePrinter() = default;
 
-bool QtLinePrinter::setFontSize(int points)
-{
+bool QtLinePrinter::setFontSize(int points) {
     if (!m_printer || !m_printer->isValid() || points <= 0)
         return false;
     // A fixed-pitch face suits a line printer; the face is not part of the layout.
@@ -34,24 +31,21 @@ bool QtLinePrinter::setFontSize(int points)
     return true;
 }
 
-bool QtLinePrinter::printLine(std::string_view line)
-{
+bool QtLinePrinter::printLine(std::string_view line) {
     if (!m_open)
         return false;
     m_pages.back().push_back(QString::fromLatin1(line.data(), qsizetype(line.size())));
     return true;
 }
 
-bool QtLinePrinter::newPage()
-{
+bool QtLinePrinter::newPage() {
     if (!m_open)
         return false;
     m_pages.emplace_back();
     return true;
 }
 
-bool QtLinePrinter::endDocument()
-{
+bool QtLinePrinter::endDocument() {
     if (!m_open)
         return false;
     m_open = false;
@@ -97,8 +91,7 @@ bool QtLinePrinter::endDocument()
     return painter.end() && m_printer->printerState() != QPrinter::Error;
 }
 
-void QtLinePrinter::abortDocument()
-{
+void QtLinePrinter::abortDocument() {
     m_open = false;
     m_pages.clear();
 }

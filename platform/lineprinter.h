@@ -13,7 +13,7 @@
 class QPrinter;
 
 class LinePrinter {
-public:
+  public:
     virtual ~LinePrinter() = default;
     // Starts a new document whose lines are set in a font of this size.
     virtual bool setFontSize(int points) = 0;
@@ -30,7 +30,7 @@ public:
 // in one go by endDocument, so an aborted document never reaches the spooler,
 // which would otherwise send whatever was painted when the painter ends.
 class QtLinePrinter : public LinePrinter {
-public:
+  public:
     // The default printer; with none installed every call fails and nothing is shown.
     QtLinePrinter();
     explicit QtLinePrinter(const QString &pdfFile);
@@ -44,7 +44,7 @@ public:
 
     bool hasPrinter() const { return m_printer != nullptr; }
 
-private:
+  private:
     std::unique_ptr<QPrinter> m_printer;
     QFont m_font;
     std::vector<std::vector<QString>> m_pages;

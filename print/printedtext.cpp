@@ -7,8 +7,7 @@
 
 namespace print {
 
-std::vector<std::string> breakLines(std::string_view text, int width)
-{
+std::vector<std::string> breakLines(std::string_view text, int width) {
     std::vector<std::string> lines;
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos)
@@ -37,8 +36,7 @@ std::vector<std::string> breakLines(std::string_view text, int width)
 }
 
 std::string applyWordings(std::string_view text, int card, content::PrintedSource source,
-                          int orientation, int house)
-{
+                          int orientation, int house) {
     std::string out(text);
     const bool upright = orientation == 1;
     for (const content::PrintedWording &w : content::printedWordings()) {
@@ -55,8 +53,7 @@ std::string applyWordings(std::string_view text, int card, content::PrintedSourc
     return out;
 }
 
-std::string printedNumberName(int card)
-{
+std::string printedNumberName(int card) {
     const content::CardEntry *e = content::cardEntry(card);
     if (!e)
         return {};
@@ -67,8 +64,7 @@ std::string printedNumberName(int card)
     return s;
 }
 
-std::vector<std::string> printedTitleLines(int card)
-{
+std::vector<std::string> printedTitleLines(int card) {
     const content::CardEntry *e = content::cardEntry(card);
     if (!e)
         return {};
@@ -77,8 +73,7 @@ std::vector<std::string> printedTitleLines(int card)
     return {std::string(e->title)};
 }
 
-std::vector<std::string> printedAttributeLines(int card, int orientation)
-{
+std::vector<std::string> printedAttributeLines(int card, int orientation) {
     const content::CardEntry *e = content::cardEntry(card);
     if (!e)
         return {};
@@ -98,13 +93,11 @@ std::vector<std::string> printedAttributeLines(int card, int orientation)
     } else {
         text = source;
     }
-    return breakLines(
-        applyWordings(text, card, content::PrintedSource::Attributes, orientation),
-        kAttributeWidth);
+    return breakLines(applyWordings(text, card, content::PrintedSource::Attributes, orientation),
+                      kAttributeWidth);
 }
 
-std::vector<std::string> headerLines(int card, int orientation)
-{
+std::vector<std::string> headerLines(int card, int orientation) {
     std::vector<std::string> lines{"", ""};
     if (!content::cardEntry(card))
         return lines;
@@ -117,8 +110,7 @@ std::vector<std::string> headerLines(int card, int orientation)
     return lines;
 }
 
-std::vector<std::string> interpretationLines(const ReadingState &state)
-{
+std::vector<std::string> interpretationLines(const ReadingState &state) {
     const std::optional<std::string_view> text = reading::Whatmean(state);
     if (!text)
         return {};
@@ -130,8 +122,7 @@ std::vector<std::string> interpretationLines(const ReadingState &state)
                       kInterpretationWidth);
 }
 
-std::vector<std::string> generalLines(const ReadingState &state)
-{
+std::vector<std::string> generalLines(const ReadingState &state) {
     const std::optional<std::string_view> text = reading::Mean78(state);
     if (!text)
         return {};

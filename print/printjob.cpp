@@ -13,24 +13,21 @@ namespace print {
 
 namespace {
 
-bool printLines(LinePrinter &printer, const std::vector<std::string> &lines)
-{
+bool printLines(LinePrinter &printer, const std::vector<std::string> &lines) {
     for (const std::string &line : lines)
         if (!printer.printLine(line))
             return false;
     return true;
 }
 
-bool blankLines(LinePrinter &printer, int count)
-{
+bool blankLines(LinePrinter &printer, int count) {
     for (int i = 0; i < count; ++i)
         if (!printer.printLine({}))
             return false;
     return true;
 }
 
-bool positionBlock(int n, ReadingState &state, LinePrinter &printer)
-{
+bool positionBlock(int n, ReadingState &state, LinePrinter &printer) {
     state.CurrentCard = state.PositionCard[n];
     state.CurrentOrientation = state.PositionOrientation[n];
     // The heading sets CurrentHouse, which the interpretation then reads.
@@ -38,8 +35,7 @@ bool positionBlock(int n, ReadingState &state, LinePrinter &printer)
            PWhatmean(state, printer);
 }
 
-bool runJob(ReadingState &state, LinePrinter &printer)
-{
+bool runJob(ReadingState &state, LinePrinter &printer) {
     if (!printer.setFontSize(kFontPoints))
         return false;
     if (!blankLines(printer, 5) ||
@@ -60,40 +56,34 @@ bool runJob(ReadingState &state, LinePrinter &printer)
 
 } // namespace
 
-bool PSetup(ReadingState &state, LinePrinter &printer)
-{
+bool PSetup(ReadingState &state, LinePrinter &printer) {
     if (runJob(state, printer))
         return true;
     printer.abortDocument();
     return false;
 }
 
-bool PSetup(ReadingState &state)
-{
+bool PSetup(ReadingState &state) {
     QtLinePrinter printer;
     return PSetup(state, printer);
 }
 
-bool PRhead1(const ReadingState &state, LinePrinter &printer)
-{
+bool PRhead1(const ReadingState &state, LinePrinter &printer) {
     return printLines(printer, headerLines(state.CurrentCard, state.CurrentOrientation));
 }
 
-bool PCardsetup(int position, ReadingState &state, LinePrinter &printer)
-{
+bool PCardsetup(int position, ReadingState &state, LinePrinter &printer) {
     if (!blankLines(printer, 1))
         return false;
     const auto heading = reading::cardSetup(position, state);
     return !heading || printer.printLine(*heading);
 }
 
-bool PWhatmean(const ReadingState &state, LinePrinter &printer)
-{
+bool PWhatmean(const ReadingState &state, LinePrinter &printer) {
     return printLines(printer, interpretationLines(state));
 }
 
-bool PMean78(const ReadingState &state, LinePrinter &printer)
-{
+bool PMean78(const ReadingState &state, LinePrinter &printer) {
     return printLines(printer, generalLines(state));
 }
 

@@ -1,9 +1,9 @@
 // The print job on a recording printer: exact lines and page breaks of whole
 // printouts, the page plan of every spread, faults at each printer call; and the
 // Qt line printer writing a PDF that is read back.
+#include "content/general.h"
 #include "content/headings.h"
 #include "content/lifearea.h"
-#include "content/general.h"
 #include "content/spreads.h"
 #include "platform/lineprinter.h"
 #include "print/printedtext.h"
@@ -23,7 +23,7 @@ namespace {
 
 // Records every call; the call numbered failAt (from 0) fails and is recorded.
 class RecordingPrinter : public LinePrinter {
-public:
+  public:
     explicit RecordingPrinter(int failAt = -1) : m_failAt(failAt) {}
     std::vector<std::string> calls;
     int aborts = 0;
@@ -35,8 +35,7 @@ public:
     void abortDocument() override { ++aborts; }
 
     // The printed lines, one vector per page.
-    std::vector<Lines> pages() const
-    {
+    std::vector<Lines> pages() const {
         std::vector<Lines> out(1);
         for (const std::string &c : calls) {
             if (c == "page")
@@ -47,33 +46,30 @@ public:
         return out;
     }
 
-private:
-    bool record(std::string call)
-    {
+  private:
+    bool record(std::string call) {
         calls.push_back(std::move(call));
         return int(calls.size()) - 1 != m_failAt;
     }
     int m_failAt;
 };
 
-QString show(const Lines &lines)
-{
+QString show(const Lines &lines) {
     QStringList out;
     for (const std::string &l : lines)
         out << QString::fromStdString('"' + l + '"');
     return out.join('\n');
 }
 
-#define COMPARE_LINES(actual, ...)                                                     \
-    do {                                                                                    \
-        const Lines a_ = (actual), e_ = (__VA_ARGS__);                                         \
-        if (a_ != e_)                                                                       \
-            QFAIL(qPrintable("got\n" + show(a_) + "\nexpected\n" + show(e_)));              \
+#define COMPARE_LINES(actual, ...)                                                                 \
+    do {                                                                                           \
+        const Lines a_ = (actual), e_ = (__VA_ARGS__);                                             \
+        if (a_ != e_)                                                                              \
+            QFAIL(qPrintable("got\n" + show(a_) + "\nexpected\n" + show(e_)));                     \
     } while (0)
 
 // Cards 1..13 upright, life areas 1..12, as a deal might leave them.
-ReadingState dealt(int spreadCode)
-{
+ReadingState dealt(int spreadCode) {
     ReadingState s;
     s.SpreadCode = int16_t(spreadCode);
     s.Option1 = true;
@@ -86,15 +82,15 @@ ReadingState dealt(int spreadCode)
     return s;
 }
 
-std::string heading(int spread, int position)
-{
+std::string heading(int spread, int position) {
     return std::string(content::positionHeading(spread, position)->text);
 }
 
-Lines blanks(int n) { return Lines(n, ""); }
+Lines blanks(int n) {
+    return Lines(n, "");
+}
 
-Lines operator+(Lines a, const Lines &b)
-{
+Lines operator+(Lines a, const Lines &b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -103,7 +99,7 @@ Lines operator+(Lines a, const Lines &b)
 
 class TestPrintJob : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void dailyHoroscope();
     void spreadPlans_data();
     void spreadPlans();
@@ -114,8 +110,7 @@ private slots:
     void qtPrinterWritesPdf();
 };
 
-void TestPrintJob::dailyHoroscope()
-{
+void TestPrintJob::dailyHoroscope() {
     ReadingState s = dealt(4);
     s.PositionCard[1] = 1;
     s.PositionOrientation[1] = 1;
@@ -126,16 +121,21 @@ void TestPrintJob::dailyHoroscope()
     QCOMPARE(printer.calls.front(), std::string("font 10"));
     QCOMPARE(printer.calls.back(), std::string("end"));
     QCOMPARE(printer.aborts, 0);
-    const Lines expected =
-        blanks(5) + Lines{"Your Daily Horoscope", ""} + blanks(2) +
-        Lines{"1  The Magician", "The Magus of Power", "",
-              "POSITIVE ATTRIBUTES OF  WILL MASTERY AND SKILL EDUCATION",
-              "FATE HEALING HEALTH LAW SCHOLARSHIP", "", "YOUR HOROSCOPE FOR THE DAY:", "",
-              "YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE. IF YOUR",
-              "EGO HAS BEEN HURT IN THE PAST, IT WILL BE HEALED",
-              "SOON. YOUR TEMPERAMENT WILL CHANGE WHICH WILL ALLOW",
-              "YOU TO DETERMINE YOUR OWN FATE. YOU MAY BE INCLINED",
-              "TOWARD SCHOLARSHIP. EDUCATIONAL PURSUITS WILL BE", "EASIER."};
+    const Lines expected = blanks(5) + Lines{"Your Daily Horoscope", ""} + blanks(2) +
+                           Lines{"1  The Magician",
+                                 "The Magus of Power",
+                                 "",
+                                 "POSITIVE ATTRIBUTES OF  WILL MASTERY AND SKILL EDUCATION",
+                                 "FATE HEALING HEALTH LAW SCHOLARSHIP",
+                                 "",
+                                 "YOUR HOROSCOPE FOR THE DAY:",
+                                 "",
+                                 "YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE. IF YOUR",
+                                 "EGO HAS BEEN HURT IN THE PAST, IT WILL BE HEALED",
+                                 "SOON. YOUR TEMPERAMENT WILL CHANGE WHICH WILL ALLOW",
+                                 "YOU TO DETERMINE YOUR OWN FATE. YOU MAY BE INCLINED",
+                                 "TOWARD SCHOLARSHIP. EDUCATIONAL PURSUITS WILL BE",
+                                 "EASIER."};
     QCOMPARE(printer.pages().size(), size_t(1));
     COMPARE_LINES(printer.pages()[0], expected);
     QCOMPARE(s.CurrentHouse, 1);
@@ -146,8 +146,7 @@ void TestPrintJob::dailyHoroscope()
     QCOMPARE(again.calls, printer.calls);
 }
 
-void TestPrintJob::spreadPlans_data()
-{
+void TestPrintJob::spreadPlans_data() {
     QTest::addColumn<int>("spread");
     QTest::addColumn<QString>("title");
     QTest::addColumn<std::vector<int>>("perPage");
@@ -169,8 +168,7 @@ void TestPrintJob::spreadPlans_data()
                         << std::vector<int>{3, 3, 3};
 }
 
-void TestPrintJob::spreadPlans()
-{
+void TestPrintJob::spreadPlans() {
     QFETCH(int, spread);
     QFETCH(QString, title);
     QFETCH(std::vector<int>, perPage);
@@ -193,8 +191,8 @@ void TestPrintJob::spreadPlans()
         // header of the block starts right after the seven top lines.
         size_t at = 7;
         for (int i = 0; i < perPage[p]; ++i, ++position) {
-            const Lines header = print::headerLines(s.PositionCard[position],
-                                                    s.PositionOrientation[position]);
+            const Lines header =
+                print::headerLines(s.PositionCard[position], s.PositionOrientation[position]);
             COMPARE_LINES(Lines(page.begin() + at, page.begin() + at + header.size()), header);
             at += header.size();
             QCOMPARE(page[at], std::string());
@@ -210,8 +208,7 @@ void TestPrintJob::spreadPlans()
     QCOMPARE(position - 1, content::spreadByCode(spread)->positions);
 }
 
-void TestPrintJob::undealtReading()
-{
+void TestPrintJob::undealtReading() {
     // Right after start: Celtic Cross, 22-card deck, nothing dealt.
     ReadingState s;
     s.SpreadCode = 2;
@@ -231,8 +228,7 @@ void TestPrintJob::undealtReading()
     COMPARE_LINES(pages[3], blanks(7) + block(10));
 }
 
-void TestPrintJob::eachPositionSetsItsOwnLifeArea()
-{
+void TestPrintJob::eachPositionSetsItsOwnLifeArea() {
     // French Cross position 2 reads the life area drawn for position 11.
     ReadingState s = dealt(8);
     s.PositionCard[2] = 1;
@@ -263,8 +259,7 @@ void TestPrintJob::eachPositionSetsItsOwnLifeArea()
     QCOMPARE(*(last.end() - overview.size() - 2), heading(6, 13));
 }
 
-void TestPrintJob::deckIsReadWhilePrinting()
-{
+void TestPrintJob::deckIsReadWhilePrinting() {
     // Dealt from the 22-card deck, printed after choosing 78 cards: general texts.
     ReadingState s = dealt(4);
     s.Option1 = false;
@@ -288,8 +283,7 @@ void TestPrintJob::deckIsReadWhilePrinting()
                   (Lines{"", "YOUR HOROSCOPE FOR THE DAY:", ""}));
 }
 
-void TestPrintJob::faultStopsTheJob()
-{
+void TestPrintJob::faultStopsTheJob() {
     ReadingState clean = dealt(6);
     RecordingPrinter reference;
     QVERIFY(print::PSetup(clean, reference));
@@ -306,8 +300,7 @@ void TestPrintJob::faultStopsTheJob()
     }
 }
 
-void TestPrintJob::qtPrinterWritesPdf()
-{
+void TestPrintJob::qtPrinterWritesPdf() {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
@@ -344,8 +337,8 @@ void TestPrintJob::qtPrinterWritesPdf()
     for (int n = 1; n <= 13; ++n)
         QVERIFY2(pages[(n - 1) / 3].contains(QString::fromStdString(heading(6, n))),
                  qPrintable(QString::number(n)));
-    QVERIFY(pages[0].contains(QRegularExpression("^1\\s+The Magician$",
-                                                 QRegularExpression::MultilineOption)));
+    QVERIFY(pages[0].contains(
+        QRegularExpression("^1\\s+The Magician$", QRegularExpression::MultilineOption)));
 
     // Blank lines take their place: the first card of page 1 (after 5 blank
     // lines, the title and 3 blank lines) stands as high as that of page 2
@@ -355,8 +348,7 @@ void TestPrintJob::qtPrinterWritesPdf()
     QVERIFY(b.waitForFinished(30000));
     const QString xml = QString::fromUtf8(b.readAllStandardOutput());
     auto top = [&](const QString &word, int page) {
-        const qsizetype start = xml.indexOf(
-            "<page", page == 1 ? 0 : xml.indexOf("</page>") + 1);
+        const qsizetype start = xml.indexOf("<page", page == 1 ? 0 : xml.indexOf("</page>") + 1);
         const QRegularExpression re("yMin=\"([0-9.]+)\"[^>]*>" + word + "</word>");
         const auto m = re.match(xml, start);
         return m.hasMatch() ? m.captured(1).toDouble() : -1.0;

@@ -15,31 +15,28 @@ Q_DECLARE_METATYPE(Lines)
 
 namespace {
 
-QString show(const Lines &lines)
-{
+QString show(const Lines &lines) {
     QStringList out;
     for (const std::string &l : lines)
         out << QString::fromStdString('"' + l + '"');
     return out.join('\n');
 }
 
-#define COMPARE_LINES(actual, expected)                                                     \
-    do {                                                                                    \
-        const Lines a_ = (actual), e_ = (expected);                                         \
-        if (a_ != e_)                                                                       \
-            QFAIL(qPrintable("got\n" + show(a_) + "\nexpected\n" + show(e_)));              \
+#define COMPARE_LINES(actual, expected)                                                            \
+    do {                                                                                           \
+        const Lines a_ = (actual), e_ = (expected);                                                \
+        if (a_ != e_)                                                                              \
+            QFAIL(qPrintable("got\n" + show(a_) + "\nexpected\n" + show(e_)));                     \
     } while (0)
 
-std::string joined(const Lines &lines)
-{
+std::string joined(const Lines &lines) {
     std::string s;
     for (const std::string &l : lines)
         s += (s.empty() ? "" : " ") + l;
     return s;
 }
 
-ReadingState position(int card, int orientation, int house, bool deck78 = false)
-{
+ReadingState position(int card, int orientation, int house, bool deck78 = false) {
     ReadingState s;
     s.CurrentCard = int16_t(card);
     s.CurrentOrientation = orientation;
@@ -53,7 +50,7 @@ ReadingState position(int card, int orientation, int house, bool deck78 = false)
 
 class TestPrintTexts : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void breaksLines_data();
     void breaksLines();
     void headers_data();
@@ -65,8 +62,7 @@ private slots:
     void printedWordingsApply();
 };
 
-void TestPrintTexts::breaksLines_data()
-{
+void TestPrintTexts::breaksLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("width");
     QTest::addColumn<Lines>("lines");
@@ -102,57 +98,86 @@ void TestPrintTexts::breaksLines_data()
     QTest::newRow("empty text") << "" << 52 << Lines{};
 }
 
-void TestPrintTexts::breaksLines()
-{
+void TestPrintTexts::breaksLines() {
     QFETCH(QString, text);
     QFETCH(int, width);
     QFETCH(Lines, lines);
     COMPARE_LINES(print::breakLines(text.toStdString(), width), lines);
 }
 
-void TestPrintTexts::headers_data()
-{
+void TestPrintTexts::headers_data() {
     QTest::addColumn<int>("card");
     QTest::addColumn<int>("orientation");
     QTest::addColumn<Lines>("lines");
 
-    QTest::newRow("22 reversed")
-        << 22 << 2
-        << Lines{"", "", "22  The Fool", "The Spirit of the Aether", "",
-                 "REVERSED ATTRIBUTES OF  RECKLESS IMPULSIVE UNPROTECTED",
-                 "MISGUIDANCE POOR JUDGEMENT TACTLESSNESS VULNERABILITY"};
-    QTest::newRow("1 upright")
-        << 1 << 1
-        << Lines{"", "", "1  The Magician", "The Magus of Power", "",
-                 "POSITIVE ATTRIBUTES OF  WILL MASTERY AND SKILL EDUCATION",
-                 "FATE HEALING HEALTH LAW SCHOLARSHIP"};
+    QTest::newRow("22 reversed") << 22 << 2
+                                 << Lines{"",
+                                          "",
+                                          "22  The Fool",
+                                          "The Spirit of the Aether",
+                                          "",
+                                          "REVERSED ATTRIBUTES OF  RECKLESS IMPULSIVE UNPROTECTED",
+                                          "MISGUIDANCE POOR JUDGEMENT TACTLESSNESS VULNERABILITY"};
+    QTest::newRow("1 upright") << 1 << 1
+                               << Lines{"",
+                                        "",
+                                        "1  The Magician",
+                                        "The Magus of Power",
+                                        "",
+                                        "POSITIVE ATTRIBUTES OF  WILL MASTERY AND SKILL EDUCATION",
+                                        "FATE HEALING HEALTH LAW SCHOLARSHIP"};
     QTest::newRow("10 reversed: printed wording")
         << 10 << 2
-        << Lines{"", "", "10  Wheel of Fortune", "The Lord of the Forces of Life", "",
+        << Lines{"",
+                 "",
+                 "10  Wheel of Fortune",
+                 "The Lord of the Forces of Life",
+                 "",
                  "REVERSED ATTRIBUTES OF  SAME AS ABOVE OVER A LONGER TIME",
                  "APATHETIC CRUEL DISPASSIONATE INDISCRET INDIFFERENT"};
     QTest::newRow("2 reversed: printed wording")
         << 2 << 2
-        << Lines{"", "", "2  The High Priestess", "The Priestess of the Silver Star", "",
+        << Lines{"",
+                 "",
+                 "2  The High Priestess",
+                 "The Priestess of the Silver Star",
+                 "",
                  "REVERSED ATTRIBUTES OF  POSSESSIVE SHALLOWNESS CONCEIT",
                  "SECRETS REVEALED IGNORANCE BLIND PASSION"};
     QTest::newRow("8 upright: two title lines")
         << 8 << 1
-        << Lines{"", "", "8  Strength", "Fortitude", "The Daughter of the Sword", "",
+        << Lines{"",
+                 "",
+                 "8  Strength",
+                 "Fortitude",
+                 "The Daughter of the Sword",
+                 "",
                  "POSITIVE ATTRIBUTES OF  COURAGE INNER STRENGTH",
                  "COMPASSION PATIENCE SELF-DISCIPLINE ENERGY RESOLVE"};
     QTest::newRow("64 reversed: one attribute line")
         << 64 << 2
-        << Lines{"", "", "64  Ten Swords", "The Lord of Ruin", "",
+        << Lines{"",
+                 "",
+                 "64  Ten Swords",
+                 "The Lord of Ruin",
+                 "",
                  "REVERSED ATTRIBUTES OF  VIOLENT AND UNEXPECTED CHANGES."};
     QTest::newRow("27 upright: Minor Arcana keep commas")
         << 27 << 1
-        << Lines{"", "", "27  Ace of Batons", "The Root of the Powers of Fire", "",
+        << Lines{"",
+                 "",
+                 "27  Ace of Batons",
+                 "The Root of the Powers of Fire",
+                 "",
                  "POSITIVE ATTRIBUTES OF  NEW BEGINNING, AGGRESSION OR",
                  "INNOVATION RESULTING IN SUCCESS."};
     QTest::newRow("45 upright: no comma after DISAPPOINTMENT")
         << 45 << 1
-        << Lines{"", "", "45  Five Cups", "The Lord of Loss in Pleasure", "",
+        << Lines{"",
+                 "",
+                 "45  Five Cups",
+                 "The Lord of Loss in Pleasure",
+                 "",
                  "POSITIVE ATTRIBUTES OF  REGRET AND DISAPPOINTMENT YET",
                  "NOT ALL IS LOST. SORROW OVER WHAT IS GONE."};
     QTest::newRow("card 0") << 0 << 1 << Lines{"", ""};
@@ -160,16 +185,14 @@ void TestPrintTexts::headers_data()
     QTest::newRow("card -1") << -1 << 1 << Lines{"", ""};
 }
 
-void TestPrintTexts::headers()
-{
+void TestPrintTexts::headers() {
     QFETCH(int, card);
     QFETCH(int, orientation);
     QFETCH(Lines, lines);
     COMPARE_LINES(print::headerLines(card, orientation), lines);
 }
 
-void TestPrintTexts::twoLineTitles()
-{
+void TestPrintTexts::twoLineTitles() {
     const std::map<int, Lines> twoLines = {
         {4, {"Son of the Morning;", "Chief among the Mighty"}},
         {5, {"The Pope", "The Magus of the Eternal"}},
@@ -189,13 +212,13 @@ void TestPrintTexts::twoLineTitles()
     }
 }
 
-void TestPrintTexts::everyCardFitsTheHeader()
-{
+void TestPrintTexts::everyCardFitsTheHeader() {
     // The page plan counts on at most 8 header lines and 1..2 attribute lines.
     for (int card = 1; card <= content::kCardCount; ++card) {
         for (int orientation : {1, 2}) {
             const Lines attrs = print::printedAttributeLines(card, orientation);
-            const QString where = QStringLiteral("card %1 orientation %2").arg(card).arg(orientation);
+            const QString where =
+                QStringLiteral("card %1 orientation %2").arg(card).arg(orientation);
             QVERIFY2(attrs.size() == 1 || attrs.size() == 2, qPrintable(where));
             for (const std::string &l : attrs)
                 QVERIFY2(l.size() <= 56, qPrintable(where));
@@ -213,11 +236,11 @@ void TestPrintTexts::everyCardFitsTheHeader()
     QCOMPARE(print::printedNumberName(39), std::string("39  Knight of Cups"));
     QCOMPARE(print::printedNumberName(40), std::string("40  Page of Cups"));
     QCOMPARE(print::printedNumberName(78), std::string("78  Ten Pentacles"));
-    QVERIFY(print::printedAttributeLines(15, 1).front().starts_with("POSITIVE ATTRIBUTES OF DESIRE"));
+    QVERIFY(
+        print::printedAttributeLines(15, 1).front().starts_with("POSITIVE ATTRIBUTES OF DESIRE"));
 }
 
-void TestPrintTexts::interpretationOfPosition()
-{
+void TestPrintTexts::interpretationOfPosition() {
     const Lines card1House1{"YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE. IF YOUR",
                             "EGO HAS BEEN HURT IN THE PAST, IT WILL BE HEALED",
                             "SOON. YOUR TEMPERAMENT WILL CHANGE WHICH WILL ALLOW",
@@ -247,8 +270,7 @@ void TestPrintTexts::interpretationOfPosition()
     COMPARE_LINES(print::generalLines(position(79, 1, 1)), Lines{});
 }
 
-void TestPrintTexts::writtenInterpretationsFitTheirLines()
-{
+void TestPrintTexts::writtenInterpretationsFitTheirLines() {
     // The page plan counts on 4..7 lines for a life-area text, 5..7 for a general one.
     for (int card = 1; card <= content::kMajorCount; ++card)
         for (int house = 1; house <= 13; ++house)
@@ -256,8 +278,10 @@ void TestPrintTexts::writtenInterpretationsFitTheirLines()
                 if (content::lifeAreaText(card, house, orientation).empty())
                     continue;
                 const Lines l = print::interpretationLines(position(card, orientation, house));
-                const QString where =
-                    QStringLiteral("card %1 house %2 orientation %3").arg(card).arg(house).arg(orientation);
+                const QString where = QStringLiteral("card %1 house %2 orientation %3")
+                                          .arg(card)
+                                          .arg(house)
+                                          .arg(orientation);
                 QVERIFY2(l.size() >= 4 && l.size() <= 7, qPrintable(where));
                 for (const std::string &line : l)
                     QVERIFY2(line.size() <= 52, qPrintable(where));
@@ -270,8 +294,7 @@ void TestPrintTexts::writtenInterpretationsFitTheirLines()
     }
 }
 
-void TestPrintTexts::printedWordingsApply()
-{
+void TestPrintTexts::printedWordingsApply() {
     using content::PrintedSource;
     for (const content::PrintedWording &w : content::printedWordings()) {
         const int orientation = w.orientation == 0 ? 1 : w.orientation;
@@ -313,10 +336,12 @@ void TestPrintTexts::printedWordingsApply()
     QVERIFY(row2.find("WOMEN'S") != std::string::npos && row2.find("LIFE'S") != std::string::npos);
     QVERIFY(row2.find(" 'S") == std::string::npos);
     // A general text whose wording is written elsewhere is applied by card.
-    QCOMPARE(print::applyWordings("MONEY FOR WEALTH THE WEALTH GROWS", 65, PrintedSource::General, 2),
-             std::string("MONEY FOR WEALTH. THE WEALTH GROWS"));
-    QCOMPARE(print::applyWordings("MONEY FOR WEALTH THE WEALTH GROWS", 64, PrintedSource::General, 2),
-             std::string("MONEY FOR WEALTH THE WEALTH GROWS"));
+    QCOMPARE(
+        print::applyWordings("MONEY FOR WEALTH THE WEALTH GROWS", 65, PrintedSource::General, 2),
+        std::string("MONEY FOR WEALTH. THE WEALTH GROWS"));
+    QCOMPARE(
+        print::applyWordings("MONEY FOR WEALTH THE WEALTH GROWS", 64, PrintedSource::General, 2),
+        std::string("MONEY FOR WEALTH THE WEALTH GROWS"));
     QCOMPARE(print::applyWordings("YOU ARE IN THIS POSITION", 15, PrintedSource::LifeArea, 1, 10),
              std::string("YOU ARE IN THIS HOUSE"));
     QCOMPARE(print::applyWordings("YOU ARE IN THIS POSITION", 15, PrintedSource::LifeArea, 1, 9),

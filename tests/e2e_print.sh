@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Prints a Zodiac reading through Qt's printing into a CUPS scheduler of our own
+# whose default queue is a raw queue; its backend stores each job's data as a
+# file, and the PDF Qt sent is read back with pdftotext: five pages, the title
+# line and every position heading on its page. Before the queue exists, the
+# same program must print nothing and show nothing.
+# Needs root (cupsd), cups, cups-client and poppler-utils.
+set -euo pipefail
+
+build=${VELWYN_BUILD_DIR:?VELWYN_BUILD_DIR is not set}
+if [ "$(id -u)" -ne 0 ]; then
+    echo "e2e_print: skipped, cupsd needs root"
+    exit 77
+fi
+for tool in cupsd lpadmin lpstat pdftotext pdfinfo; do
+    command -v "$tool" >/dev/null || PATH=$PATH:/usr/sbin
+    command -v "$tool" >/dev/null || { echo "e2e_print: $tool is missing"; exit 1; }
+done
+
+prog=$build/tests/print_zodiac
+[ -x "$prog" ] || cmake --build "$build" --target print_zodiac >/dev/null
+
+work=$(mktemp -d /tmp/velwyn-print.XXXXXX)
+chmod 755 "$work"
+cupsd_pid=""
+cleanup() {
+    if [ -n "$cupsd_pid" ]; then
+        kill "$cupsd_pid" 2>/dev/null || true
+        wait "$cupsd_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "e2e_print: $*"
+    [ -f "$work/log/error_log" ] && tail -20 "$work/log/error_log"
+    exit 1
+}
+
+# A private scheduler: its own configuration, spool, socket and server binaries
+# (the system's, plus our backend), so nothing of the system's CUPS is touched.
+mkdir -p "$work"/{etc,client,home,runtime,spool/tmp,cache,state,log,jobs,lib/backend}
+chmod 700 "$work/runtime"
+for d in daemon filter cgi-bin monitor notifier driver; do
+    [ -e "/usr/lib/cups/$d" ] && ln -s "/usr/lib/cups/$d" "$work/lib/$d"
+done
+cat >"$work/lib/backend/velwyncap" <<'SH'
+#!/bin/sh
+# Stores each job's data as $dir/job-<id>.pdf, the folder taken from the device URI.
+[ $# -eq 0 ] && { echo 'direct velwyncap "Unknown" "Velwyn job capture"'; exit 0; }
+dir=${DEVICE_URI#velwyncap:}
+if [ -n "$6" ]; then cat "$6"; else cat; fi >"$dir/.job-$1" && mv "$dir/.job-$1" "$dir/job-$1.pdf"
+SH
+chmod 0700 "$work/lib/backend/velwyncap"
+
+socket=$work/cups.sock
+cat >"$work/etc/cupsd.conf" <<CONF
+Listen $socket
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat >"$work/etc/cups-files.conf" <<CONF
+ServerRoot $work/etc
+ServerBin $work/lib
+DataDir /usr/share/cups
+RequestRoot $work/spool
+TempDir $work/spool/tmp
+CacheDir $work/cache
+StateDir $work/state
+AccessLog $work/log/access_log
+ErrorLog $work/log/error_log
+PageLog $work/log/page_log
+Sandboxing Relaxed
+CONF
+
+cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+cupsd_pid=$!
+
+export CUPS_SERVER=$socket CUPS_SERVERROOT=$work/client HOME=$work/home
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
+for _ in $(seq 100); do
+    lpstat -r 2>/dev/null | grep -q "is running" && break
+    kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd did not start"
+    sleep 0.1
+done
+lpstat -r | grep -q "is running" || fail "cupsd does not answer"
+
+# No printer: nothing is printed and the program says so only to its own log.
+if "$prog"; then fail "printed without a printer"; fi
+
+lpadmin -p velwyn -E -v "velwyncap:$work/jobs" 2>/dev/null || fail "lpadmin could not add the queue"
+lpadmin -d velwyn || fail "lpadmin could not set the default"
+[ "$(lpstat -d)" = "system default destination: velwyn" ] || fail "default printer not set"
+
+start=$(date +%s%N)
+"$prog" || fail "the print job did not reach the printer"
+pdf=""
+for _ in $(seq 300); do
+    pdf=$(ls "$work"/jobs/job-*.pdf 2>/dev/null | head -1 || true)
+    [ -n "$pdf" ] && break
+    sleep 0.1
+done
+[ -n "$pdf" ] || fail "no job arrived at the backend"
+echo "e2e_print: job stored after $(( ($(date +%s%N) - start) / 1000000 )) ms"
+[ "$(ls "$work"/jobs | wc -l)" -eq 1 ] || fail "more than one job"
+
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+[ "$pages" = 5 ] || fail "expected 5 pages, got $pages"
+for p in 1 2 3 4 5; do
+    pdftotext -f "$p" -l "$p" "$pdf" "$work/page$p.txt"
+done
+while IFS=$'\t' read -r page text; do
+    grep -qxF "$text" "$work/page$page.txt" || fail "page $page lacks the line: $text"
+done < <("$prog" --expect)
+echo "e2e_print: five pages, title line and every heading found"
