@@ -7,6 +7,7 @@
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
 #include "media/titlemusic.h"
+#include "print/printjob.h"
 #include "content/catalogue.h"
 #include "content/menus.h"
 #include "content/spreads.h"
@@ -21,6 +22,7 @@
 #include "reading/tile.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -177,6 +179,7 @@ void Form99::createHandlers()
         const QString name = window;
         m_handlers[item] = [name] { showInfoWindow(name); };
     }
+    m_handlers["Print_Reading"] = [this] { print::PSetup(reading); };
     m_handlers["Lace_Cursor"] = [] { CTest::SetLaceCursor(); };
     m_handlers["Blue_Cursor"] = [] { CTest::SetBlueCursor(); };
     m_handlers["Normal_Cursor"] = [] { CTest::SetNormalCursor(); };
@@ -262,6 +265,15 @@ void Form99::showCentred()
     show();
     raise();
     activateWindow();
+}
+
+// The window has no close box and ends only through the exit sequence; a close
+// asked for by the window manager (Alt+F4) would leave the program running
+// behind its disabled backdrop with no way out.
+void Form99::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous())
+        event->ignore();
 }
 
 void Form99::Form_Load()

@@ -232,6 +232,16 @@ private slots:
         QDir::setCurrent(data);
     }
 
+    void printingWithoutPrinterShowsNothing()
+    {
+        f->Command19_Click();
+        const int windows = QApplication::topLevelWidgets().size();
+        f->trigger("Print_Reading");
+        QCOMPARE(messages, 0);
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QVERIFY(f->tiles[1]->isVisible());
+    }
+
     void cardsMenuOpensEveryCardUpright()
     {
         layOut({9, 10}, {2, 2});
