@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The real program's music reaches a sound server: a private PulseAudio server
+# with a null sink, reached by PortAudio through ALSA's pulse plugin. The sink's
+# monitor is recorded with parec and measured with sox: music while the main
+# window is up, silence after "Audio Control" > "Music OFF", and "Quit" ends
+# the program with status 0.
+# Needs pulseaudio, pulseaudio-utils, libasound2-plugins, sox, xvfb, xdotool.
+set -euo pipefail
+: "${VELWYN_BUILD_DIR:?}" "${VELWYN_DATA_DIR:?}"
+
+for tool in pulseaudio pactl parec sox Xvfb xdotool timeout; do
+    command -v "$tool" >/dev/null || { echo "e2e_sound: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/velwyn-sound.XXXXXX)
+pulse="" xvfb="" app=""
+stop() { # pid
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+cleanup() {
+    stop "$app"
+    stop "$xvfb"
+    stop "$pulse"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+passed=0 failed=0
+check() { # description, then a command that must succeed
+    local what=$1; shift
+    if "$@"; then passed=$((passed + 1)); echo "ok: $what"
+    else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+finish() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ] && exit 0 || exit 1
+}
+fatal() {
+    echo "e2e_sound: $*"
+    for log in pulse app; do
+        [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -20 "$work/$log.log"; }
+    done
+    failed=$((failed + 1))
+    finish
+}
+
+# Everything the server and its clients keep goes under $work: home, runtime
+# folder, configuration, and the socket. Nothing of the system's sound set-up
+# is used or touched.
+mkdir -p "$work/home/.config" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
+export PULSE_RUNTIME_PATH=$work/runtime PULSE_STATE_PATH=$work/runtime
+export PULSE_SERVER=unix:$work/pulse.sock
+printf 'autospawn = no\n' >"$work/client.conf"
+export PULSE_CLIENTCONFIG=$work/client.conf
+# ALSA reads this file instead of the system's configuration: its only
+# device, the default, is the pulse plugin, which follows PULSE_SERVER.
+cat >"$work/asound.conf" <<'CONF'
+pcm.!default { type pulse }
+ctl.!default { type pulse }
+CONF
+export ALSA_CONFIG_PATH=$work/asound.conf
+unset DBUS_SESSION_BUS_ADDRESS
+
+# -n: no default.pa, only the modules named here. Root runs a per-user server
+# only with --system=false; the anonymous socket needs no cookie.
+(cd "$work" && exec pulseaudio -n --daemonize=no --system=false --use-pid-file=no \
+    --exit-idle-time=-1 --disallow-exit --disallow-module-loading=no \
+    --log-target=stderr --log-level=warning \
+    -L "module-null-sink sink_name=velwyn rate=44100 channels=2" \
+    -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1") \
+    >"$work/pulse.log" 2>&1 &
+pulse=$!
+for _ in $(seq 50); do
+    timeout 2 pactl list short sinks 2>/dev/null | grep -q '^[0-9]*[[:space:]]velwyn[[:space:]]' && break
+    kill -0 "$pulse" 2>/dev/null || fatal "pulseaudio did not start"
+    sleep 0.1
+done
+timeout 2 pactl list short sinks 2>/dev/null | grep -q velwyn || fatal "no null sink 'velwyn'"
+
+# A free display of Xvfb's own choosing.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fatal "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+unset QT_QPA_PLATFORM
+(cd "$VELWYN_DATA_DIR" && exec "$VELWYN_BUILD_DIR/velwyn") >"$work/app.log" 2>&1 &
+app=$!
+
+caption="Corvan Tarot - The Ostrane Arcane - Velwyn Edition"
+windows() { (xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true) | wc -l; }
+for _ in $(seq 100); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
+[ "$(windows)" -ge 2 ] || fatal "title screen did not open"
+sleep 1
+kill -0 "$app" 2>/dev/null || fatal "program ended on the title screen"
+
+# A click in the middle of the screen lands on the title screen and opens the
+# main window: 794 wide, its table 615 high below the menu bar.
+xdotool mousemove 512 384 click 1
+main=""
+for _ in $(seq 50); do
+    for w in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true); do
+        geom=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {print $2}')
+        case "$geom" in 794x6[2-4]?) main=$w ;; esac
+    done
+    [ -n "$main" ] && break
+    sleep 0.1
+done
+[ -n "$main" ] || fatal "main window did not open"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+menu=$((HEIGHT - 615))
+
+# The program's stream shows up on the server as a sink input.
+playing() { timeout 2 pactl list short sink-inputs 2>/dev/null | grep -q .; }
+for _ in $(seq 50); do playing && break; sleep 0.1; done
+
+# RMS amplitude (0..1) of a few seconds of the null sink's monitor.
+record() { # name seconds
+    timeout "$2" parec -d velwyn.monitor --format=s16le --rate=44100 --channels=2 \
+        --raw >"$work/$1.raw" 2>"$work/$1.err" || true
+    [ -s "$work/$1.raw" ] || { echo 0; return; }
+    sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" -n stat 2>&1 |
+        awk '/^RMS +amplitude/ {print $3}'
+}
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 > b + 0) }'; }
+
+sleep 0.5
+music=$(record music 3)
+echo "music playing: RMS amplitude $music over $(stat -c %s "$work/music.raw") bytes"
+check "music reaches the sound server" above "$music" 0.01
+
+# "Audio Control" is the fifth entry of the menu bar; "Music OFF" is the third
+# item of its menu, reached by the keyboard once the menu is open.
+xdotool mousemove $((X + 428)) $((Y + menu / 2)) click 1
+sleep 0.5
+xdotool key Down Down Down Return
+sleep 1
+kill -0 "$app" 2>/dev/null || fatal "program ended after Music OFF"
+quiet=$(record quiet 3)
+echo "after Music OFF: RMS amplitude $quiet"
+check "Music OFF silences the music" above 0.001 "$quiet"
+
+# "Quit" is the last entry of the menu bar.
+xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then
+    check "Quit ends the program" false
+else
+    wait "$app" && rc=0 || rc=$?
+    app=""
+    check "Quit ends the program with status 0 (got $rc)" test "$rc" -eq 0
+fi
+finish
