@@ -11,6 +11,7 @@
 #include "platform/twips.h"
 
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -192,4 +193,12 @@ void Corvan1::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+// Only a click leads on from the title screen; closed by the window manager it
+// would leave the disabled backdrop alone on the screen with no way out.
+void Corvan1::closeEvent(QCloseEvent *event)
+{
+    if (event->spontaneous())
+        event->ignore();
 }

@@ -84,6 +84,9 @@ public:
     GifAnimation *tmrGIF1; // with its frame counter GifFrame(1)
     GifAnimation *tmrGIF2;
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void createControls(QWidget *table);
     void createTiles(QWidget *table);

@@ -240,6 +240,25 @@ private slots:
         QCOMPARE(title.size(), QSize(794, 635));
     }
 
+    // A close asked for by the window manager (Alt+F4) leaves the main window
+    // and the title screen up: only Quit/Exit and the title click move on.
+    void windowManagerCannotClose()
+    {
+        Form99 *f = Program::instance().showMainWindow();
+        QPointer<Corvan1> title = new Corvan1;
+        title->show();
+        for (QWidget *w : {static_cast<QWidget *>(f), static_cast<QWidget *>(title.data())}) {
+            QVERIFY(w->windowHandle());
+            // What the platform delivers when the window manager asks to close.
+            QCloseEvent request;
+            QCoreApplication::sendEvent(w->windowHandle(), &request);
+            flushDeletes();
+            QVERIFY2(!title.isNull() && w->isVisible(), qPrintable(w->objectName()));
+        }
+        f->trigger("Quit"); // the program's own close still works
+        QVERIFY(!f->isVisible());
+    }
+
     void controlsCarryAccessibleNames()
     {
         Form99 *f = Program::instance().showMainWindow();
