@@ -1,7 +1,7 @@
 #pragma once
 // A position tile of the table: a dark red box holding its ordinal label. A click
 // on the tile or its label opens its position; keyboard users reach it with Tab
-// and open it with Enter or Space.
+// and open it with Enter or Space; screen readers see a button they can press.
 #include <QWidget>
 
 class QLabel;
@@ -12,6 +12,8 @@ public:
     Tile(int position, const QString &tileName, const QString &labelName, const QString &ordinal,
          QWidget *parent);
     int position() const { return m_position; }
+    // Opens the tile's position, as a click does.
+    void open() { emit opened(m_position); }
     QLabel *label() const { return m_label; }
 
 signals:

@@ -11,6 +11,7 @@
 #include "reading/tablelayout.h"
 #include "reading/tile.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -176,6 +177,22 @@ private slots:
         QVERIFY(w->Text5->text().startsWith("SKILL AND INITIATIVE"));
     }
 
+    // Screen readers see each tile as a button named by its ordinal and can press it.
+    void tilesArePressableButtons()
+    {
+        layOut({4}, {1});
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f->tiles[1]);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), QString("1st"));
+        QAccessibleActionInterface *action = iface->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(f->form5() && f->form5()->isVisible());
+        QCOMPARE(f->form5()->Text3->text(), QString("4 - The Emperor"));
+    }
+
     void pictureTurnsOverOnClick()
     {
         layOut({7, 7}, {1, 2});
@@ -201,10 +218,12 @@ private slots:
             f->openPosition(1);
             QPointer<Form5> w = f->form5();
             QWidget *target = *box ? w->findChild<QWidget *>(box) : w.data();
+            QVERIFY(target);
+            if (auto *label = qobject_cast<QLabel *>(target)) // the text cannot be selected
+                QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(1, 1));
             flushDeletes();
             QVERIFY2(w.isNull(), box);
-            QVERIFY(w.isNull() || !(w->Text5->textInteractionFlags() & Qt::TextSelectableByMouse));
         }
     }
 
@@ -247,7 +266,10 @@ private slots:
         layOut({9, 10}, {2, 2});
         const auto dealt = f->reading.PositionCard;
         QSet<int> seen;
+        QString suit; // the suit submenu an item lies in
         for (const content::MenuRow &row : content::mainMenu()) {
+            if (row.level == 2 && !row.card)
+                suit = qs(row.caption);
             if (!row.card)
                 continue;
             f->trigger(qs(row.name));
@@ -258,6 +280,8 @@ private slots:
             // The item names its card (the suit comes from its submenu).
             const QString caption = qs(row.caption).remove("The ");
             QVERIFY2(w->Text3->text().contains(caption), qPrintable(w->Text3->text()));
+            if (row.level == 3)
+                QVERIFY2(w->Text3->text().endsWith(suit), qPrintable(w->Text3->text()));
             seen.insert(row.card);
         }
         QCOMPARE(seen.size(), 78);
