@@ -424,6 +424,9 @@ void Form99::Command20_Click()
 
 Form5 *Form99::ensureForm5()
 {
+    // A closed window waits hidden for its deferred deletion: start a new one.
+    if (m_form5 && m_form5->isHidden())
+        m_form5 = nullptr;
     if (!m_form5) {
         m_form5 = new Form5;
         Program::instance().registerWindow(m_form5);

@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 
 #include <QMessageBox>
+#include <QWidget>
 
 namespace messagebox {
 
@@ -18,6 +19,10 @@ void show(QWidget *parent, const QString &title, const QString &text, Icon icon)
         captureSlot()({title, text, icon});
         return;
     }
+    // A box owned by a window that is not on screen yet (one still loading)
+    // could open behind the backdrop; it stands on its own instead.
+    if (parent && !parent->window()->isVisible())
+        parent = nullptr;
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical};
     QMessageBox box(icons[static_cast<int>(icon)], title, text, QMessageBox::Ok, parent);

@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -77,6 +78,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     ensureSurface();
     QPainter p(this);
     p.drawImage(rect(), m_surface);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *e)
+{
+    // Keyboard users press the picture as a click would.
+    if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *e)

@@ -32,6 +32,7 @@ Form5::Form5(QWidget *parent)
     Picture5->setObjectName("Picture5");
     Picture5->setGeometry(twips::rect(120, 1440, 2655, 4335));
     Picture5->setAccessibleName(QString::fromUtf8(content::kCardPictureName));
+    Picture5->setFocusPolicy(Qt::StrongFocus); // Space or Enter turns it over
     connect(Picture5, &PictureBox::clicked, this, &Form5::pictureClicked);
 
     const QFont title = fonts::stated("Times New Roman", 15.75, true);

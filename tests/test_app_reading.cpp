@@ -251,6 +251,21 @@ private slots:
         QDir::setCurrent(data);
     }
 
+    void closedWindowIsNotReused()
+    {
+        layOut({1, 2}, {1, 2});
+        f->openPosition(1);
+        QPointer<Form5> first = f->form5();
+        first->close(); // deletion still pending when the next tile is opened
+        f->openPosition(2);
+        QVERIFY(f->form5() != first.data() && f->form5()->isVisible());
+        QCOMPARE(f->form5()->Text3->text(), QString("2 - The High Priestess"));
+        // The picture turns from the keyboard as well.
+        const QImage before = f->form5()->Picture5->surface();
+        QTest::keyClick(f->form5()->Picture5, Qt::Key_Space);
+        QCOMPARE(f->form5()->Picture5->surface(), before.mirrored(false, true));
+    }
+
     void printingWithoutPrinterShowsNothing()
     {
         f->Command19_Click();
