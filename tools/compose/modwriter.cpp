@@ -1,6 +1,7 @@
 #include "modwriter.h"
 
 #include "bytes.h"
+#include "protracker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,48 +41,18 @@ int periodIndex(int note, const Sample &s, const Tuning &t) {
     return idx;
 }
 
+// MOD has no volume column: a cell without an effect carries its volume, or the
+// silence of a note-off, as a Cxx command.
 void effectOf(const Cell &c, int &fx, int &param) {
-    fx = 0;
-    param = c.param;
-    switch (c.effect) {
-    case Fx::None:
+    protrackerEffect(c, fx, param);
+    if (c.effect != Fx::None)
+        return;
+    if (c.note == NoteOff) {
+        fx = 0xC;
         param = 0;
-        if (c.note == NoteOff) {
-            fx = 0xC;
-            param = 0;
-        } else if (c.volume >= 0) {
-            fx = 0xC;
-            param = std::min(c.volume, 64);
-        }
-        break;
-    case Fx::SetSpeed:
-        fx = 0xF;
-        param = std::clamp<int>(c.param, 1, 31);
-        break;
-    case Fx::SetTempo:
-        fx = 0xF;
-        param = std::max<int>(c.param, 32);
-        break;
-    case Fx::PositionJump:
-        fx = 0xB;
-        break;
-    case Fx::PatternBreak:
-        fx = 0xD;
-        param = (c.param / 10) * 16 + c.param % 10;
-        break;
-    case Fx::VolumeSlide:
-        fx = 0xA;
-        break;
-    case Fx::Vibrato:
-        fx = 0x4;
-        break;
-    case Fx::SetPanning:
-        fx = 0x8;
-        break;
-    case Fx::NoteDelay:
-        fx = 0xE;
-        param = 0xD0 | (c.param & 0x0F);
-        break;
+    } else if (c.volume >= 0) {
+        fx = 0xC;
+        param = std::min(c.volume, 64);
     }
 }
 

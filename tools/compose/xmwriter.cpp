@@ -1,6 +1,7 @@
 #include "xmwriter.h"
 
 #include "bytes.h"
+#include "protracker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,43 +11,6 @@ namespace compose {
 
 namespace {
 
-void effectOf(const Cell &c, int &fx, int &param) {
-    fx = 0;
-    param = c.param;
-    switch (c.effect) {
-    case Fx::None:
-        param = 0;
-        break;
-    case Fx::SetSpeed:
-        fx = 0xF;
-        param = std::clamp<int>(c.param, 1, 31);
-        break;
-    case Fx::SetTempo:
-        fx = 0xF;
-        param = std::max<int>(c.param, 32);
-        break;
-    case Fx::PositionJump:
-        fx = 0xB;
-        break;
-    case Fx::PatternBreak:
-        fx = 0xD;
-        param = (c.param / 10) * 16 + c.param % 10;
-        break;
-    case Fx::VolumeSlide:
-        fx = 0xA;
-        break;
-    case Fx::Vibrato:
-        fx = 0x4;
-        break;
-    case Fx::SetPanning:
-        fx = 0x8;
-        break;
-    case Fx::NoteDelay:
-        fx = 0xE;
-        param = 0xD0 | (c.param & 0x0F);
-        break;
-    }
-}
 
 std::vector<std::uint8_t> packPattern(const Pattern &pat) {
     Bytes out;
@@ -61,7 +25,7 @@ std::vector<std::uint8_t> packPattern(const Pattern &pat) {
             int ins = c.instrument;
             int vol = c.volume >= 0 ? 0x10 + std::min(c.volume, 64) : 0;
             int fx = 0, param = 0;
-            effectOf(c, fx, param);
+            protrackerEffect(c, fx, param);
             int mask =
                 (note ? 1 : 0) | (ins ? 2 : 0) | (vol ? 4 : 0) | (fx ? 8 : 0) | (param ? 16 : 0);
             if (mask == 31) {
