@@ -1,0 +1,14 @@
+// General interpretations of cards 1..39, element card-1.
+#include "content/general.h"
+
+namespace content {
+
+const std::array<std::string_view, 39> kGeneral1to39 = {
+    // 1 The Magician
+    "SKILL AND INITIATIVE WILL BE APPLIED TO ACCOMPLISH ALL GOALS. HAPPINESS AND OPTIMISM WILL "
+    "DOMINATE A NEW BEGINNING. DECISIONS THAT ARE MADE WILL HAVE POSITIVE RESULTS. REVERSED, "
+    "INDISCRETION AND IMPULSIVE ACTION WILL RESULT IN FAILURE. DEDICATION TO MANY CAUSES WILL "
+    "RESULT IN THE ATTAINMENT OF PARTIAL SUCCESS. CHANNELIZE YOUR EFFORTS.",
+};
+
+} // namespace content
