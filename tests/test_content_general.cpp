@@ -14,7 +14,7 @@
 namespace {
 
 // Cards 1..kLastRequiredCard must be written; later cards may still be empty.
-constexpr int kLastRequiredCard = 39;
+constexpr int kLastRequiredCard = 78;
 
 constexpr int kCards = 78;
 constexpr int kLineWidth = 52;
