@@ -13,7 +13,7 @@ namespace {
 
 // Cards 1..kLastRequiredCard must have every text written; later tables may
 // still be wholly unwritten.
-constexpr int kLastRequiredCard = 11;
+constexpr int kLastRequiredCard = 22;
 
 constexpr int kCards = 22;
 constexpr int kKeys = 13;
@@ -150,6 +150,11 @@ private slots:
              "YOUR SADNESS AND RECTIFY THESE MATTERS BEFORE YOU CAN FIND HAPPINESS. CONCEIT OR "
              "EMBRACING EGOTISTICAL IDEALS OF OTHER PEOPLE WILL SERVE YOUR INTERESTS. FOLLOW YOUR "
              "OWN BELIEFS AS THEY COME FROM THE HEART."},
+            {22, 3, 2, Exact,
+             "IF YOU ARE GOING ON VACATION, TAKE EVERY PRECAUTION. ENSURE THAT ALL ARRANGEMENTS "
+             "HAVE BEEN CONFIRMED BEFORE LEAVING HOME. YOUR MEMORY AND LOGIC ARE VULNERABLE TO "
+             "FORGETFULNESS AND MISGUIDANCE. DO NOT YIELD TO HIGH PRESSURE TACTICS OF "
+             "BUSINESSMEN, RELATIVES OR COMMUNICATIONS."},
             {3, 2, 1, Contains, "WOMEN 'S"},
             {3, 2, 1, Contains, "LIFE 'S"},
             {3, 5, 1, Contains, "LIFE 'S"},
