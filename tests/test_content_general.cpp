@@ -13,7 +13,7 @@
 
 namespace {
 
-// Cards 1..kLastRequiredCard must be written; later cards may still be empty.
+// Cards 1..kLastRequiredCard must be written.
 constexpr int kLastRequiredCard = 78;
 
 constexpr int kCards = 78;

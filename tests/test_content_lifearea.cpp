@@ -11,8 +11,7 @@ using content::LifeAreaTable;
 
 namespace {
 
-// Cards 1..kLastRequiredCard must have every text written; later tables may
-// still be wholly unwritten.
+// Cards 1..kLastRequiredCard must have every text written.
 constexpr int kLastRequiredCard = 22;
 
 constexpr int kCards = 22;
