@@ -3,6 +3,7 @@
 #include "app/form99.h"
 #include "app/program.h"
 #include "content/catalogue.h"
+#include "content/lifearea.h"
 #include "content/menus.h"
 #include "content/spreads.h"
 #include "platform/messagebox.h"
@@ -166,6 +167,14 @@ private slots:
         QCOMPARE(w->Text2->text(), QString("BUSINESS, COMMUNICATION, NEIGHBORS, PERCEPTION, POWER:"));
         QCOMPARE(w->Text5->text(), before);
         QVERIFY(w->Picture5->accessibleDescription().contains("40 - Page of Cups"));
+
+        // Position 13 of the Zodiac hands the overview key 13 to the interpretation.
+        f->reading.PositionCard[13] = 4;
+        f->reading.PositionOrientation[13] = 1;
+        f->openPosition(13);
+        QCOMPARE(w->Text2->text(), QString("THE COMPREHENSIVE OVERVIEW OF THIS READING:"));
+        QCOMPARE(f->reading.CurrentHouse, 13);
+        QCOMPARE(w->Text5->text(), qs(content::lifeAreaText(4, 13, 1)));
 
         QTest::mouseClick(f->tiles[2], Qt::LeftButton);
         QVERIFY(w->Picture5->accessibleDescription().endsWith("reversed"));
