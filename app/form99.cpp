@@ -202,11 +202,12 @@ void Form99::createHandlers()
 
 void Form99::createMenus()
 {
-    // Entries that carry check marks.
-    static const QStringList checkable = {
-        "Major_Arcane",   "Major_Minor_Arcane", "Andante",      "Angelic_Embrace",
-        "An_Angels_Dream", "Love_Theme",        "When_Angels_Cry", "Moon_Goddess",
-        "Crystal_Eternity", "Solo_nel_Vento",   "Music_ON",     "Music_OFF"};
+    // Entries that carry check marks: the decks, the spreads and the music.
+    QStringList checkable = {"Major_Arcane", "Major_Minor_Arcane", "Music_ON", "Music_OFF"};
+    for (const content::Spread &spread : content::spreads())
+        checkable << qs(spread.menuName);
+    for (const TitleMusic::Track &track : TitleMusic::tracks())
+        checkable << track.menuItem;
 
     const auto rows = content::mainMenu();
     QVector<QMenu *> menus(4, nullptr); // the open menu at each level
@@ -230,11 +231,7 @@ void Form99::createMenus()
         // The screen reader hears the caption without its padding blanks.
         act->setToolTip(caption.trimmed());
         m_actions[name] = act;
-        const bool isSpread = content::spreads().end() !=
-            std::find_if(content::spreads().begin(), content::spreads().end(),
-                         [&](const content::Spread &s) { return qs(s.menuName) == name; });
-        if (checkable.contains(name) || isSpread)
-            act->setCheckable(true);
+        act->setCheckable(checkable.contains(name));
         if (!hasChildren)
             connect(act, &QAction::triggered, this, [this, name] { trigger(name); });
     }

@@ -8,14 +8,14 @@ constexpr const char *LoopParams = "loop|True";
 
 const std::array<TitleMusic::Track, TitleMusic::TrackCount> &TitleMusic::tracks() {
     static const std::array<Track, TrackCount> table{{
-        {"Andante", "Andante", "2.mod", &TitleMusic::Option17},
-        {"Angelic_Embrace", "Angelic Embrace", "night9.xm", &TitleMusic::Option23},
-        {"An_Angels_Dream", "An Angel's Dream", "night3.xm", &TitleMusic::Option29},
-        {"Love_Theme", "Love Theme part ii", "night19.xm", &TitleMusic::Option21},
-        {"When_Angels_Cry", "When Angels Cry", "Whenange.xm", &TitleMusic::Option32},
-        {"Moon_Goddess", "Moon Goddess", "Night1.xm", &TitleMusic::Option33},
-        {"Crystal_Eternity", "Crystal Eternity", "Luna1.xm", &TitleMusic::Option34},
-        {"Solo_nel_Vento", "Solo nel Vento", "Alonesh.it", &TitleMusic::Option35},
+        {"Andante", "2.mod", &TitleMusic::Option17},
+        {"Angelic_Embrace", "night9.xm", &TitleMusic::Option23},
+        {"An_Angels_Dream", "night3.xm", &TitleMusic::Option29},
+        {"Love_Theme", "night19.xm", &TitleMusic::Option21},
+        {"When_Angels_Cry", "Whenange.xm", &TitleMusic::Option32},
+        {"Moon_Goddess", "Night1.xm", &TitleMusic::Option33},
+        {"Crystal_Eternity", "Luna1.xm", &TitleMusic::Option34},
+        {"Solo_nel_Vento", "Alonesh.it", &TitleMusic::Option35},
     }};
     return table;
 }

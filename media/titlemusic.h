@@ -16,7 +16,6 @@ class TitleMusic : public QObject {
   public:
     struct Track {
         const char *menuItem; // the menu item's object name, e.g. "Moon_Goddess"
-        const char *caption;
         const char *file;
         void (TitleMusic::*procedure)();
     };

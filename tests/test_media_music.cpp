@@ -70,7 +70,7 @@ QString marks(const TitleMusic &m) {
     QStringList out;
     for (int row = 0; row < TitleMusic::TrackCount; ++row)
         if (m.isTrackChecked(row))
-            out << QString::fromUtf8(TitleMusic::tracks()[row].caption);
+            out << QString::fromUtf8(TitleMusic::tracks()[row].menuItem);
     if (m.isMusicOnChecked())
         out << "ON";
     if (m.isMusicOffChecked())
@@ -101,25 +101,25 @@ class TestMediaMusic : public QObject {
         QCOMPARE(music.trackFile(), std::string("Luna1.xm"));
 
         music.setStartDefaults();
-        QCOMPARE(marks(music), QString("Crystal Eternity, ON"));
+        QCOMPARE(marks(music), QString("Crystal_Eternity, ON"));
         QCOMPARE(changed.count(), 1);
         QVERIFY(plug.take().isEmpty());
     }
 
     void trackTableAndProcedures() {
         struct Row {
-            const char *menuItem, *caption, *file;
+            const char *menuItem, *file;
             void (TitleMusic::*procedure)();
         };
         const Row expected[TitleMusic::TrackCount] = {
-            {"Andante", "Andante", "2.mod", &TitleMusic::Option17},
-            {"Angelic_Embrace", "Angelic Embrace", "night9.xm", &TitleMusic::Option23},
-            {"An_Angels_Dream", "An Angel's Dream", "night3.xm", &TitleMusic::Option29},
-            {"Love_Theme", "Love Theme part ii", "night19.xm", &TitleMusic::Option21},
-            {"When_Angels_Cry", "When Angels Cry", "Whenange.xm", &TitleMusic::Option32},
-            {"Moon_Goddess", "Moon Goddess", "Night1.xm", &TitleMusic::Option33},
-            {"Crystal_Eternity", "Crystal Eternity", "Luna1.xm", &TitleMusic::Option34},
-            {"Solo_nel_Vento", "Solo nel Vento", "Alonesh.it", &TitleMusic::Option35},
+            {"Andante", "2.mod", &TitleMusic::Option17},
+            {"Angelic_Embrace", "night9.xm", &TitleMusic::Option23},
+            {"An_Angels_Dream", "night3.xm", &TitleMusic::Option29},
+            {"Love_Theme", "night19.xm", &TitleMusic::Option21},
+            {"When_Angels_Cry", "Whenange.xm", &TitleMusic::Option32},
+            {"Moon_Goddess", "Night1.xm", &TitleMusic::Option33},
+            {"Crystal_Eternity", "Luna1.xm", &TitleMusic::Option34},
+            {"Solo_nel_Vento", "Alonesh.it", &TitleMusic::Option35},
         };
         FakeModPlug plug;
         TitleMusic music(plug, [] { return Form1Handle; });
@@ -132,13 +132,12 @@ class TestMediaMusic : public QObject {
             const Row &e = expected[row];
             const TitleMusic::Track &t = TitleMusic::tracks()[row];
             QCOMPARE(t.menuItem, e.menuItem);
-            QCOMPARE(t.caption, e.caption);
             QCOMPARE(t.file, e.file);
 
             // The menu click: only this track checked, "Music ON" checked.
             music.trackClick(row);
             QCOMPARE(plug.take(), releaseCalls(handle) + startCalls(handle + 1, e.file));
-            QCOMPARE(marks(music), QString("%1, ON").arg(e.caption));
+            QCOMPARE(marks(music), QString("%1, ON").arg(e.menuItem));
             ++handle;
 
             // The procedure called directly plays the same file.
@@ -161,12 +160,12 @@ class TestMediaMusic : public QObject {
 
         music.Music_OFF_Click();
         QCOMPARE(plug.take(), releaseCalls(1));
-        QCOMPARE(marks(music), QString("Crystal Eternity, OFF"));
+        QCOMPARE(marks(music), QString("Crystal_Eternity, OFF"));
         QVERIFY(!music.playerExists());
 
         music.Music_OFF_Click();
         QVERIFY(plug.take().isEmpty());
-        QCOMPARE(marks(music), QString("Crystal Eternity, OFF"));
+        QCOMPARE(marks(music), QString("Crystal_Eternity, OFF"));
     }
 
     void choosingWhileOffSwitchesOnAndMovesMarks() {
@@ -179,7 +178,7 @@ class TestMediaMusic : public QObject {
 
         music.trackClick(5); // Moon Goddess
         QCOMPARE(plug.take(), startCalls(2, "Night1.xm"));
-        QCOMPARE(marks(music), QString("Moon Goddess, ON"));
+        QCOMPARE(marks(music), QString("Moon_Goddess, ON"));
     }
 
     void musicOnStartsCheckedTrackFromItsBeginning() {
@@ -194,7 +193,7 @@ class TestMediaMusic : public QObject {
         // While playing: the track starts again.
         music.Music_ON_Click();
         QCOMPARE(plug.take(), releaseCalls(2) + startCalls(3, "Alonesh.it"));
-        QCOMPARE(marks(music), QString("Solo nel Vento, ON"));
+        QCOMPARE(marks(music), QString("Solo_nel_Vento, ON"));
         // A menu that toggled its own mark on the click is told to set it back.
         QVERIFY(changed.count() >= 1);
 
@@ -203,7 +202,7 @@ class TestMediaMusic : public QObject {
         plug.take();
         music.Music_ON_Click();
         QCOMPARE(plug.take(), startCalls(4, "Alonesh.it"));
-        QCOMPARE(marks(music), QString("Solo nel Vento, ON"));
+        QCOMPARE(marks(music), QString("Solo_nel_Vento, ON"));
         QVERIFY(!plug.overlapping);
     }
 
