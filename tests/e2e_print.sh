@@ -91,21 +91,33 @@ cupsd_pid=$!
 export CUPS_SERVER=$socket CUPS_SERVERROOT=$work/client HOME=$work/home
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime
 for _ in $(seq 100); do
-    lpstat -r 2>/dev/null | grep -q "is running" && break
+    timeout 5 lpstat -r 2>/dev/null | grep -q "is running" && break
     kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd did not start"
     sleep 0.1
 done
-lpstat -r | grep -q "is running" || fail "cupsd does not answer"
+timeout 5 lpstat -r | grep -q "is running" || fail "cupsd does not answer"
 
-# No printer: nothing is printed and the program says so only to its own log.
-if "$prog"; then fail "printed without a printer"; fi
+# Every run of the program is bounded, so a stuck spooler fails the test
+# instead of holding it until ctest's timeout.
+run() { timeout 120 "$prog" "$@"; }
+
+# The lines the printout must hold; a failing or empty listing would make the
+# checks below vacuous.
+run --expect >"$work/expect.txt" || fail "print_zodiac --expect failed"
+[ "$(wc -l <"$work/expect.txt")" -eq 14 ] || fail "expected 14 lines to look for"
+
+# No printer: nothing is printed and the program says so only to its own log;
+# a crash or a hang is not "nothing printed".
+rc=0
+run || rc=$?
+[ "$rc" -eq 1 ] || fail "without a printer: exit status $rc, expected 1"
 
 lpadmin -p velwyn -E -v "velwyncap:$work/jobs" 2>/dev/null || fail "lpadmin could not add the queue"
 lpadmin -d velwyn || fail "lpadmin could not set the default"
-[ "$(lpstat -d)" = "system default destination: velwyn" ] || fail "default printer not set"
+[ "$(LC_ALL=C lpstat -d)" = "system default destination: velwyn" ] || fail "default printer not set"
 
 start=$(date +%s%N)
-"$prog" || fail "the print job did not reach the printer"
+run || fail "the print job did not reach the printer"
 pdf=""
 for _ in $(seq 300); do
     pdf=$(ls "$work"/jobs/job-*.pdf 2>/dev/null | head -1 || true)
@@ -123,5 +135,5 @@ for p in 1 2 3 4 5; do
 done
 while IFS=$'\t' read -r page text; do
     grep -qxF "$text" "$work/page$page.txt" || fail "page $page lacks the line: $text"
-done < <("$prog" --expect)
+done <"$work/expect.txt"
 echo "e2e_print: five pages, title line and every heading found"
