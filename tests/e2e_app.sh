@@ -6,9 +6,18 @@ set -euo pipefail
 : "${VELWYN_BUILD_DIR:?}" "${VELWYN_DATA_DIR:?}"
 
 work=$(mktemp -d)
+app="" xvfb=""
+# Ends a process we started and waits for it, so none outlives the test.
+stop() { # pid
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop "$app"
+    stop "$xvfb"
     rm -rf "$work"
 }
 trap cleanup EXIT
