@@ -28,7 +28,10 @@ class LinePrinter {
 // The system's default printer through Qt's printing (CUPS on Linux), or a PDF
 // file for checks without a print service. Pages are kept in memory and painted
 // in one go by endDocument, so an aborted document never reaches the spooler,
-// which would otherwise send whatever was painted when the painter ends.
+// which would otherwise send whatever was painted when the painter ends. Once
+// endDocument has begun painting, Qt cannot take the job back: a page break that
+// fails there (Qt fails one only when the printer is no longer active) ends the
+// job with what was painted so far.
 class QtLinePrinter : public LinePrinter {
   public:
     // The default printer; with none installed every call fails and nothing is shown.
