@@ -126,11 +126,12 @@ for _ in $(seq 50); do playing && break; sleep 0.1; done
 record() { # name seconds
     timeout "$2" parec -d velwyn.monitor --format=s16le --rate=44100 --channels=2 \
         --raw >"$work/$1.raw" 2>"$work/$1.err" || true
-    [ -s "$work/$1.raw" ] || { echo 0; return; }
+    [ -s "$work/$1.raw" ] || { echo none; return; }
     sox -t raw -r 44100 -e signed -b 16 -c 2 "$work/$1.raw" -n stat 2>&1 |
         awk '/^RMS +amplitude/ {print $3}'
 }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a + 0 > b + 0) }'; }
+# Both sides must be measured numbers: a failed recording fails either check.
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a ~ /^[0-9.e+-]+$/ && b ~ /^[0-9.e+-]+$/ && a + 0 > b + 0) }'; }
 
 sleep 0.5
 music=$(record music 3)
