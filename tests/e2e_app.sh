@@ -71,6 +71,27 @@ sleep 0.5
 snap dealt
 kill -0 "$app"
 
+# The Celtic Cross lays position 1 at (317, 224) pixels of the table: its tile
+# opens the card reading window, and a click on its texts closes it again.
+card_caption="Corvan Tarot - Velwyn Edition"
+xdotool mousemove $((X + 317 + 20)) $((Y + menu + 224 + 28)) click 1
+card=""
+for _ in $(seq 50); do
+    card=$(xdotool search --onlyvisible --name "^$card_caption\$" 2>/dev/null | head -n1 || true)
+    [ -n "$card" ] && break
+    sleep 0.1
+done
+[ -n "$card" ] || { echo "the first tile did not open the card reading window"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$card" | sed 's/^/CARD_/')"
+xdotool mousemove $((CARD_X + 300)) $((CARD_Y + 380)) click 1
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name "^$card_caption\$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name "^$card_caption\$" >/dev/null 2>&1; then
+    echo "a click on the interpretation did not close the card reading window"; exit 1
+fi
+
 # "Quit" is the last entry of the menu bar.
 xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
