@@ -29,6 +29,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "X server $DISPLAY does not answer"; exit 1; }
 
 unset QT_QPA_PLATFORM
 (cd "$VELWYN_DATA_DIR" && exec "$VELWYN_BUILD_DIR/velwyn") >"$work/app.log" 2>&1 &

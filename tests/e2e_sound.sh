@@ -90,6 +90,7 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fatal "Xvfb did not start"
 export DISPLAY=:$(head -n1 "$work/display")
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool getdisplaygeometry >/dev/null 2>&1 || fatal "X server $DISPLAY does not answer"
 
 unset QT_QPA_PLATFORM
 (cd "$VELWYN_DATA_DIR" && exec "$VELWYN_BUILD_DIR/velwyn") >"$work/app.log" 2>&1 &
