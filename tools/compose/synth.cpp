@@ -19,6 +19,12 @@ std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak = 0.9)
     return out;
 }
 
+// A sample from rendered float samples, normalised into 16-bit PCM.
+template <typename Spec>
+Sample makeSample(const Spec &s, const std::vector<double> &x, int rate) {
+    return makeSample(s, x, rate);
+}
+
 // Raised-cosine fade of the last `frames` samples to silence.
 void fadeTail(std::vector<double> &x, size_t frames) {
     frames = std::min(frames, x.size());
@@ -131,12 +137,7 @@ Sample loopedTone(const ToneSpec &s) {
     for (int t = 0; t < attack; ++t)
         x[static_cast<size_t>(t)] *= 0.5 - 0.5 * std::cos(3.141592653589793 * t / attack);
 
-    Sample out;
-    out.name = s.name;
-    out.pcm = toPcm(x);
-    out.sixteenBit = s.sixteenBit;
-    out.rate = s.rate;
-    out.baseNote = s.baseNote;
+    Sample out = makeSample(s, x, s.rate);
     out.loop = true;
     out.loopStart = static_cast<std::uint32_t>(attack);
     out.loopEnd = static_cast<std::uint32_t>(total);
@@ -187,13 +188,7 @@ Sample pluck(const PluckSpec &s) {
     }
     fadeTail(x, total / 6);
 
-    Sample out;
-    out.name = s.name;
-    out.pcm = toPcm(x);
-    out.sixteenBit = s.sixteenBit;
-    out.rate = rate;
-    out.baseNote = s.baseNote;
-    return out;
+    return makeSample(s, x, rate);
 }
 
 Sample bell(const BellSpec &s) {
@@ -211,13 +206,7 @@ Sample bell(const BellSpec &s) {
         x[i] = env * (main + upper);
     }
     fadeTail(x, total / 8);
-    Sample out;
-    out.name = s.name;
-    out.pcm = toPcm(x);
-    out.sixteenBit = s.sixteenBit;
-    out.rate = s.rate;
-    out.baseNote = s.baseNote;
-    return out;
+    return makeSample(s, x, s.rate);
 }
 
 Sample softPiano(const PianoSpec &s) {
@@ -243,13 +232,7 @@ Sample softPiano(const PianoSpec &s) {
     for (size_t i = 0; i < total; ++i)
         x[i] *= std::min(1.0, static_cast<double>(i) / (0.004 * s.rate));
     fadeTail(x, total / 6);
-    Sample out;
-    out.name = s.name;
-    out.pcm = toPcm(x);
-    out.sixteenBit = s.sixteenBit;
-    out.rate = s.rate;
-    out.baseNote = s.baseNote;
-    return out;
+    return makeSample(s, x, s.rate);
 }
 
 } // namespace compose
