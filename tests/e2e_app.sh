@@ -7,66 +7,22 @@ set -euo pipefail
 
 work=$(mktemp -d)
 app="" xvfb=""
-# Ends a process we started and waits for it, so none outlives the test.
-stop() { # pid
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
+source "$(dirname "$0")/e2e-common.sh"
 cleanup() {
     stop "$app"
     stop "$xvfb"
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# A free display of Xvfb's own choosing.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "X server $DISPLAY does not answer"; exit 1; }
-
-unset QT_QPA_PLATFORM
-(cd "$VELWYN_DATA_DIR" && exec "$VELWYN_BUILD_DIR/velwyn") >"$work/app.log" 2>&1 &
-app=$!
-
-caption="Corvan Tarot - The Ostrane Arcane - Velwyn Edition"
-wait_for_windows() { # count
-    for _ in $(seq 100); do
-        n=$( (xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true) | wc -l)
-        [ "$n" -ge "$1" ] && return 0
-        sleep 0.1
-    done
-    echo "expected $1 windows named '$caption', found ${n:-0}"; return 1
-}
 snap() { command -v import >/dev/null && import -window root "$work/$1.png" 2>/dev/null || true; }
 
-# Backdrop and title screen.
-wait_for_windows 2
-sleep 1
-kill -0 "$app"
-
-# A click in the middle of the screen lands on the title screen.
-xdotool mousemove 512 384 click 1
-sleep 1.5
-kill -0 "$app"
-main=""
-for w in $(xdotool search --onlyvisible --name "^$caption\$" || true); do
-    geom=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {print $2}')
-    # The main window: 794 wide, its table 615 high below the menu bar.
-    case "$geom" in 794x6[2-4]?) main=$w ;; esac
-done
-[ -n "$main" ] || { echo "main window did not open"; xdotool search --name . getwindowgeometry %@ || true; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$main")"
+start_xvfb
+start_program
+open_main_window
 echo "main window at $X,$Y"
+kill -0 "$app"
 
 # "Shuffle and Lay Cards": the button sits at (1800+3240, 5520+1200) twips, 1935 x 375.
-menu=$((HEIGHT - 615))
 xdotool mousemove $((X + 336 + 64)) $((Y + menu + 448 + 12)) click 1
 sleep 0.5
 snap dealt

@@ -14,13 +14,7 @@ done
 
 work=$(mktemp -d /tmp/velwyn-sound.XXXXXX)
 pulse="" xvfb="" app=""
-stop() { # pid
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
+source "$(dirname "$0")/e2e-common.sh"
 cleanup() {
     stop "$app"
     stop "$xvfb"
@@ -83,41 +77,9 @@ for _ in $(seq 50); do
 done
 timeout 2 pactl list short sinks 2>/dev/null | grep -q velwyn || fatal "no null sink 'velwyn'"
 
-# A free display of Xvfb's own choosing.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fatal "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool getdisplaygeometry >/dev/null 2>&1 || fatal "X server $DISPLAY does not answer"
-
-unset QT_QPA_PLATFORM
-(cd "$VELWYN_DATA_DIR" && exec "$VELWYN_BUILD_DIR/velwyn") >"$work/app.log" 2>&1 &
-app=$!
-
-caption="Corvan Tarot - The Ostrane Arcane - Velwyn Edition"
-windows() { (xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true) | wc -l; }
-for _ in $(seq 100); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
-[ "$(windows)" -ge 2 ] || fatal "title screen did not open"
-sleep 1
-kill -0 "$app" 2>/dev/null || fatal "program ended on the title screen"
-
-# A click in the middle of the screen lands on the title screen and opens the
-# main window: 794 wide, its table 615 high below the menu bar.
-xdotool mousemove 512 384 click 1
-main=""
-for _ in $(seq 50); do
-    for w in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true); do
-        geom=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {print $2}')
-        case "$geom" in 794x6[2-4]?) main=$w ;; esac
-    done
-    [ -n "$main" ] && break
-    sleep 0.1
-done
-[ -n "$main" ] || fatal "main window did not open"
-eval "$(xdotool getwindowgeometry --shell "$main")"
-menu=$((HEIGHT - 615))
+start_xvfb 2>"$work/why" || fatal "$(cat "$work/why")"
+start_program
+open_main_window 2>"$work/why" || fatal "$(cat "$work/why")"
 
 # The program's stream shows up on the server as a sink input.
 playing() { timeout 2 pactl list short sink-inputs 2>/dev/null | grep -q .; }
