@@ -22,7 +22,13 @@ std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak = 0.9)
 // A sample from rendered float samples, normalised into 16-bit PCM.
 template <typename Spec>
 Sample makeSample(const Spec &s, const std::vector<double> &x, int rate) {
-    return makeSample(s, x, rate);
+    Sample out;
+    out.name = s.name;
+    out.pcm = toPcm(x);
+    out.sixteenBit = s.sixteenBit;
+    out.rate = rate;
+    out.baseNote = s.baseNote;
+    return out;
 }
 
 // Raised-cosine fade of the last `frames` samples to silence.
