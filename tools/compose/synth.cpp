@@ -20,8 +20,8 @@ std::vector<std::int16_t> toPcm(const std::vector<double> &x, double peak = 0.9)
 }
 
 // A sample from rendered float samples, normalised into 16-bit PCM.
-template <typename Spec>
-Sample makeSample(const Spec &s, const std::vector<double> &x, int rate) {
+template <typename Params>
+Sample makeSample(const Params &s, const std::vector<double> &x, int rate) {
     Sample out;
     out.name = s.name;
     out.pcm = toPcm(x);
