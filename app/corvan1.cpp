@@ -1,38 +1,27 @@
 #include "app/corvan1.h"
 
-#include "app/form88.h"
-#include "app/program.h"
 #include "content/uitext.h"
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
-#include "media/titlemusic.h"
+#include "media/musicplayer.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
+#include "platform/windowkit.h"
 
-#include <QGuiApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
-void paintBlack(QWidget *w)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    w->setPalette(pal);
-}
-
 QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *parent)
 {
-    auto *label = new QLabel(QString::fromUtf8(text.data(), int(text.size())), parent);
+    auto *label = new QLabel(qs(text), parent);
     label->setObjectName(name);
     label->setGeometry(place);
-    label->setFont(fonts::stated("MS Sans Serif", 13.5, true));
+    label->setFont(fonts::withStandIn("MS Sans Serif", 13.5, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
@@ -41,19 +30,21 @@ QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *
 }
 } // namespace
 
-Corvan1::Corvan1(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_music(music),
+      m_backdrop(backdrop)
 {
     setObjectName("Corvan1");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString::fromUtf8(content::kProductCaption));
+    setWindowTitle(qs(content::kProductCaption));
     setFixedSize(twips::px(11910), twips::px(9525));
     paintBlack(this);
 
     picHolder = new QWidget(this);
     picHolder->setObjectName("picHolder");
     picHolder->setGeometry(twips::rect(0, 0, 12120, 9015));
-    picHolder->setAccessibleName(QString::fromUtf8(content::kProductCaption));
+    picHolder->setAccessibleName(qs(content::kProductCaption));
     paintBlack(picHolder);
 
     Label2 = redTitle("Label2", content::kTitleLabel2, twips::rect(3480, 1440, 5055, 375), picHolder);
@@ -62,19 +53,19 @@ Corvan1::Corvan1(QWidget *parent)
     Picture1 = new PictureBox(picHolder);
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(twips::rect(4560, 2520, 2775, 4335));
-    Picture1->setAccessibleName(QString::fromUtf8(content::kTitlePictureName));
+    Picture1->setAccessibleName(qs(content::kTitlePictureName));
     Picture1->setPicture(QImage(":/decor/picture1.png"));
 
     Picture2 = new QWidget(picHolder);
     Picture2->setObjectName("Picture2");
     Picture2->setGeometry(twips::rect(1680, 2880, 2895, 2175));
-    Picture2->setAccessibleName(QString::fromUtf8(content::kAnimationName));
+    Picture2->setAccessibleName(qs(content::kAnimationName));
     paintBlack(Picture2);
 
     Picture3 = new QWidget(picHolder);
     Picture3->setObjectName("Picture3");
     Picture3->setGeometry(twips::rect(7560, 2880, 2895, 2295));
-    Picture3->setAccessibleName(QString::fromUtf8(content::kAnimationName));
+    Picture3->setAccessibleName(qs(content::kAnimationName));
     paintBlack(Picture3);
 
     Credits = new QWidget(picHolder);
@@ -85,10 +76,10 @@ Corvan1::Corvan1(QWidget *parent)
 
     QStringList lines;
     for (std::string_view line : content::kCredits)
-        lines << QString::fromUtf8(line.data(), int(line.size()));
+        lines << qs(line);
     lblMsg = new QLabel(lines.join('\n'), Credits);
     lblMsg->setObjectName("lblMsg");
-    lblMsg->setFont(fonts::stated("MS Sans Serif", 8.25, true));
+    lblMsg->setFont(fonts::withStandIn("MS Sans Serif", 8.25, true));
     lblMsg->setWordWrap(true);
     lblMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette pal = lblMsg->palette();
@@ -120,9 +111,7 @@ void Corvan1::placeCredits()
 
 void Corvan1::Form_Load()
 {
-    Program &program = Program::instance();
-    Form88 *backdrop = program.backdrop();
-    backdrop->showMaximized();
+    m_backdrop.showMaximized();
 
     startAnimations();
     startMusic();
@@ -132,8 +121,7 @@ void Corvan1::Form_Load()
     tmrScroll->setInterval(10);
     tmrScroll->start();
 
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -145,15 +133,7 @@ void Corvan1::startAnimations()
     tmrGIF2->start("Title2.gif");
 }
 
-TitleMusic &Corvan1::music()
-{
-    static TitleMusic state(defaultModPlug(), [] {
-        return static_cast<std::intptr_t>(Program::instance().form1()->winId());
-    });
-    return state;
-}
-
-void Corvan1::startMusic() { music().startFirstTrack(); }
+void Corvan1::startMusic() { m_music.startFirstTrack(); }
 
 void Corvan1::tmrScroll_Timer()
 {
@@ -169,7 +149,7 @@ void Corvan1::click()
     if (m_clicked)
         return;
     m_clicked = true;
-    Program::instance().showMainWindow();
+    emit leaving();
     close();
 }
 

@@ -7,18 +7,16 @@
 class GifAnimation;
 class ImageArray;
 class PictureBox;
-class TitleMusic;
+class MusicPlayer;
 class QLabel;
 class QTimer;
 
 class Corvan1 : public QWidget {
     Q_OBJECT
 public:
-    explicit Corvan1(QWidget *parent = nullptr);
-
-    // The music player state: it belongs to the title screen's code, not to its
-    // window, and lives for the whole run.
-    static TitleMusic &music();
+    // music: the program's player, which the load starts and which plays on
+    // after this window has closed; backdrop: the black window the load shows.
+    Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent = nullptr);
 
     // The load: backdrop, animations, first music track, credits scroll; then the
     // title screen is shown in front of the backdrop.
@@ -46,6 +44,10 @@ public:
     GifAnimation *tmrGIF1; // with its frame counter GifFrame(1)
     GifAnimation *tmrGIF2;
 
+signals:
+    // The user goes on to the main window; the title screen closes next.
+    void leaving();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -57,6 +59,8 @@ private:
     void startAnimations();
     void startMusic();
     void placeCredits();
+    MusicPlayer &m_music;
+    QWidget &m_backdrop;
     int m_msgTop = 0; // top of lblMsg in twips of the Credits box
     bool m_clicked = false;
 };

@@ -1,49 +1,34 @@
 #include "app/form99.h"
 
-#include "app/corvan1.h"
-#include "app/infowindow.h"
-#include "app/program.h"
-#include "media/ctest.h"
-#include "media/gifanimation.h"
-#include "media/imagearray.h"
-#include "media/titlemusic.h"
-#include "print/printjob.h"
 #include "content/catalogue.h"
-#include "content/menus.h"
 #include "content/spreads.h"
 #include "content/uitext.h"
+#include "media/cursorthemes.h"
+#include "media/gifanimation.h"
+#include "media/imagearray.h"
+#include "media/musicplayer.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
-#include "reading/deal.h"
+#include "platform/windowkit.h"
+#include "print/printjob.h"
 #include "reading/form5.h"
-#include "reading/interpretation.h"
 #include "reading/tablelayout.h"
 #include "reading/tile.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QVector>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), int(s.size())); }
-
-void paint(QWidget *w, QColor background, QColor text = Qt::black)
-{
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-}
-
 PictureBox *decor(const char *name, QRect place, const char *resource, QWidget *parent)
 {
     auto *box = new PictureBox(parent);
@@ -58,27 +43,32 @@ PictureBox *decor(const char *name, QRect place, const char *resource, QWidget *
 constexpr int kTileNumbers[14] = {0, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22};
 } // namespace
 
-Form99::Form99(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
+               PrinterFactory printers, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_session(session),
+      m_music(music),
+      m_cursors(cursors),
+      m_printers(std::move(printers))
 {
     setObjectName("Form99");
     setWindowTitle(qs(content::kProductCaption));
     // The menu bar keeps the platform's colours; its font is the classic 8-point
     // sans, at which the padded captions fit the window's width in one row.
-    menuBar()->setFont(fonts::stated("MS Sans Serif", 8));
+    menuBar()->setFont(fonts::withStandIn("MS Sans Serif", 8));
     menuBar()->setStyleSheet("QMenuBar::item { padding: 2px 1px; }");
 
     auto *table = new QWidget(this);
     table->setObjectName("Table");
     table->setFixedSize(twips::px(11910), twips::px(9225));
-    paint(table, Qt::black);
+    paintBlack(table);
     setCentralWidget(table);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createControls(table);
     createTiles(table);
-    createHandlers();
     createMenus();
+    connectSession();
 }
 
 void Form99::createControls(QWidget *table)
@@ -90,12 +80,12 @@ void Form99::createControls(QWidget *table)
     Picture7->setObjectName("Picture7");
     Picture7->setGeometry(twips::rect(1080, 4200, 855, 3135));
     Picture7->setAccessibleName(qs(content::kCandleName));
-    paint(Picture7, Qt::black);
+    paintBlack(Picture7);
     Picture3 = new QWidget(table);
     Picture3->setObjectName("Picture3");
     Picture3->setGeometry(twips::rect(10080, 4200, 855, 3135));
     Picture3->setAccessibleName(qs(content::kCandleName));
-    paint(Picture3, Qt::black);
+    paintBlack(Picture3);
 
     imgGIF1 = new ImageArray(Picture7, 120, 0, 600, 3000);
     imgGIF2 = new ImageArray(Picture3, 0, 0, 600, 3000);
@@ -105,7 +95,7 @@ void Form99::createControls(QWidget *table)
     Picture6 = new QWidget(table);
     Picture6->setObjectName("Picture6");
     Picture6->setGeometry(twips::rect(3240, 1200, 5655, 6735));
-    paint(Picture6, Qt::black);
+    paintBlack(Picture6);
 
     Picture23 = decor("Picture23", twips::rect(1680, -120, 2415, 3255), ":/decor/picture23.png",
                       Picture6);
@@ -160,105 +150,176 @@ void Form99::createTiles(QWidget *table)
         setTabOrder(tiles[n], tiles[n + 1]);
 }
 
-void Form99::createHandlers()
-{
-    auto exit = [] { Program::instance().ExitProgram(); };
-    m_handlers["Exit"] = exit;
-    m_handlers["Quit"] = exit;
-    TitleMusic &music = Corvan1::music();
-    for (int row = 0; row < TitleMusic::TrackCount; ++row)
-        m_handlers[TitleMusic::tracks()[row].menuItem] = [&music, row] { music.trackClick(row); };
-    m_handlers["Music_ON"] = [&music] { music.Music_ON_Click(); };
-    m_handlers["Music_OFF"] = [&music] { music.Music_OFF_Click(); };
-    connect(&music, &TitleMusic::checkMarksChanged, this, &Form99::syncMusicChecks);
-    static const std::pair<const char *, const char *> kInfoWindows[] = {
-        {"Freq", "FAQ"},      {"Program_History", "GD4"},      {"Problem_Analysis", "Form21"},
-        {"Program_List", "Form2"}, {"Program_Installation", "Form19"},
-        {"Program_Help_Text", "RHelp"}, {"Credits", "GD2"}};
-    for (const auto &[item, window] : kInfoWindows) {
-        const QString name = window;
-        m_handlers[item] = [name] { showInfoWindow(name); };
-    }
-    m_handlers["Print_Reading"] = [this] { print::PSetup(reading); };
-    m_handlers["Lace_Cursor"] = [] { CTest::SetLaceCursor(); };
-    m_handlers["Blue_Cursor"] = [] { CTest::SetBlueCursor(); };
-    m_handlers["Normal_Cursor"] = [] { CTest::SetNormalCursor(); };
-    m_handlers["Major_Arcane"] = [this] { Major_Arcane_Click(); };
-    m_handlers["Major_Minor_Arcane"] = [this] { Major_Minor_Arcane_Click(); };
-    for (const content::Spread &s : content::spreads()) {
-        const QString name = qs(s.menuName);
-        m_handlers[name] = [this, name] { chooseSpread(name); };
-    }
-    for (const content::MenuRow &row : content::mainMenu()) {
-        if (row.card == 0)
-            continue;
-        const int card = row.card;
-        m_handlers[qs(row.name)] = [this, card] {
-            reading.CurrentCard = static_cast<int16_t>(card);
-            Card_Lookup();
-        };
-    }
-}
-
 void Form99::createMenus()
 {
-    // Entries that carry check marks: the decks, the spreads and the music.
-    QStringList checkable = {"Major_Arcane", "Major_Minor_Arcane", "Music_ON", "Music_OFF"};
-    for (const content::Spread &spread : content::spreads())
-        checkable << qs(spread.menuName);
-    for (const TitleMusic::Track &track : TitleMusic::tracks())
-        checkable << track.menuItem;
+    m_deckGroup = new QActionGroup(this);
+    m_spreadGroup = new QActionGroup(this);
+    m_trackGroup = new QActionGroup(this);
+    m_musicGroup = new QActionGroup(this);
 
     const auto rows = content::mainMenu();
-    QVector<QMenu *> menus(4, nullptr); // the open menu at each level
+    std::array<QMenu *, 4> menus{}; // the open menu at each level
     for (size_t i = 0; i < rows.size(); ++i) {
         const content::MenuRow &row = rows[i];
-        const bool hasChildren = i + 1 < rows.size() && rows[i + 1].level > row.level;
+        QMenu *parentMenu = row.level > 0 ? menus[row.level - 1] : nullptr;
+        if (row.command == content::MenuCommand::Spreads) {
+            addSpreadItems(parentMenu);
+            continue;
+        }
         const QString name = qs(row.name);
         const QString caption = qs(row.caption);
-        QAction *act = nullptr;
-        if (hasChildren) {
-            QMenu *menu = row.level == 0 ? menuBar()->addMenu(caption)
-                                         : menus[row.level - 1]->addMenu(caption);
+        if (row.command == content::MenuCommand::Submenu) {
+            QMenu *menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
             menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            menu->menuAction()->setToolTip(caption.trimmed());
             menus[row.level] = menu;
-            act = menu->menuAction();
-        } else {
-            act = row.level == 0 ? menuBar()->addAction(caption)
-                                 : menus[row.level - 1]->addAction(caption);
+            continue;
         }
-        act->setObjectName(name);
-        // The screen reader hears the caption without its padding blanks.
-        act->setToolTip(caption.trimmed());
-        m_actions[name] = act;
-        act->setCheckable(checkable.contains(name));
-        if (!hasChildren)
-            connect(act, &QAction::triggered, this, [this, name] { trigger(name); });
+        QAction *act = addItem(parentMenu, name, caption);
+        connectCommand(act, row.command, row.arg, row.window);
+    }
+    syncDeckChecks();
+    syncSpreadChecks();
+    syncMusicChecks();
+}
+
+QAction *Form99::addItem(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *act = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+    act->setObjectName(name);
+    // The screen reader hears the caption without its padding blanks.
+    act->setToolTip(caption.trimmed());
+    return act;
+}
+
+void Form99::addSpreadItems(QMenu *menu)
+{
+    std::vector<const content::Spread *> order;
+    for (const content::Spread &s : m_session.spreads())
+        order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(),
+                     [](auto *a, auto *b) { return a->menuPlace < b->menuPlace; });
+    for (const content::Spread *s : order) {
+        QAction *act = addItem(menu, qs(s->menuName), qs(s->caption));
+        act->setCheckable(true);
+        act->setData(s->code);
+        m_spreadGroup->addAction(act);
+        const int code = s->code;
+        connect(act, &QAction::triggered, this, [this, code] {
+            // While a reading lies on the table the spread cannot change: the
+            // refused click must not leave its own check mark behind.
+            if (!m_session.chooseSpread(code))
+                syncSpreadChecks();
+        });
     }
 }
 
-void Form99::trigger(const QString &name)
+void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
+                            std::string_view window)
 {
-    // A checkable action toggles itself on a click; the check marks are the
-    // program's to set, so put back what it had before the handler runs.
-    if (QAction *a = action(name); a && a->isCheckable())
-        a->setChecked(m_checked.value(name));
-    if (auto h = m_handlers.value(name))
-        h();
+    using content::MenuCommand;
+    auto on = [this, act](auto slot) { connect(act, &QAction::triggered, this, slot); };
+    auto checkable = [act](QActionGroup *group) {
+        act->setCheckable(true);
+        group->addAction(act);
+    };
+    switch (command) {
+    case MenuCommand::Submenu:
+    case MenuCommand::Spreads:
+        break;
+    case MenuCommand::Exit:
+    case MenuCommand::Quit:
+        on([this] { emit exitRequested(); });
+        break;
+    case MenuCommand::ShowInfo:
+        on([this, name = qs(window)] { emit infoWindowRequested(name); });
+        break;
+    case MenuCommand::LaceCursor:
+        on([this] { m_cursors.SetLaceCursor(); });
+        break;
+    case MenuCommand::BlueCursor:
+        on([this] { m_cursors.SetBlueCursor(); });
+        break;
+    case MenuCommand::NormalCursor:
+        on([this] { m_cursors.SetNormalCursor(); });
+        break;
+    case MenuCommand::MajorArcana:
+    case MenuCommand::FullDeck: {
+        const Deck deck = command == MenuCommand::MajorArcana ? Deck::MajorArcana : Deck::FullDeck;
+        checkable(m_deckGroup);
+        act->setData(int(deck));
+        on([this, deck] { m_session.setDeck(deck); });
+        break;
+    }
+    case MenuCommand::LookUpCard:
+        on([this, arg] { Card_Lookup(arg); });
+        break;
+    case MenuCommand::Track:
+        checkable(m_trackGroup);
+        act->setData(arg);
+        on([this, arg] { m_music.trackClick(arg); });
+        break;
+    case MenuCommand::MusicOn:
+        checkable(m_musicGroup);
+        act->setData(true);
+        on([this] { m_music.Music_ON_Click(); });
+        break;
+    case MenuCommand::MusicOff:
+        checkable(m_musicGroup);
+        act->setData(false);
+        on([this] { m_music.Music_OFF_Click(); });
+        break;
+    case MenuCommand::PrintReading:
+        on([this] { Print_Reading(); });
+        break;
+    }
 }
 
-void Form99::setCheck(const QString &name, bool on)
+void Form99::connectSession()
 {
-    m_checked[name] = on;
-    if (QAction *a = action(name))
-        a->setChecked(on);
+    connect(&m_session, &reading::ReadingSession::deckChanged, this, &Form99::syncDeckChecks);
+    connect(&m_session, &reading::ReadingSession::spreadChanged, this, &Form99::syncSpreadChecks);
+    connect(&m_session, &reading::ReadingSession::laidOutChanged, this, &Form99::readingLaidOut);
+    connect(&m_session, &reading::ReadingSession::dealt, this, &Form99::readingDealt);
+    connect(&m_music, &MusicPlayer::checkMarksChanged, this, &Form99::syncMusicChecks);
+}
+
+QAction *Form99::action(const QString &name) const
+{
+    return menuBar()->findChild<QAction *>(name, Qt::FindChildrenRecursively);
+}
+
+void Form99::syncDeckChecks()
+{
+    for (QAction *a : m_deckGroup->actions())
+        a->setChecked(a->data().toInt() == int(m_session.deck()));
+}
+
+void Form99::syncSpreadChecks()
+{
+    for (QAction *a : m_spreadGroup->actions())
+        a->setChecked(a->data().toInt() == m_session.spread().code);
+}
+
+void Form99::syncMusicChecks()
+{
+    // Tracks and the music switch start with nothing checked: an exclusive
+    // group cannot clear its last check, so it is opened for the update.
+    for (QActionGroup *g : {m_trackGroup, m_musicGroup})
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction *a : m_trackGroup->actions())
+        a->setChecked(m_music.isTrackChecked(a->data().toInt()));
+    for (QAction *a : m_musicGroup->actions())
+        a->setChecked(a->data().toBool() ? m_music.isMusicOnChecked() : m_music.isMusicOffChecked());
+    for (QActionGroup *g : {m_trackGroup, m_musicGroup})
+        g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 }
 
 void Form99::showCentred()
 {
     adjustSize();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     show();
     raise();
     activateWindow();
@@ -286,73 +347,16 @@ void Form99::startCandles()
     tmrGIF2->start("Candle8.gif");
 }
 
-void Form99::startCursorTheme() { CTest::SetBlueCursor(); }
-
-void Form99::syncMusicChecks()
-{
-    const TitleMusic &music = Corvan1::music();
-    for (int row = 0; row < TitleMusic::TrackCount; ++row)
-        setCheck(TitleMusic::tracks()[row].menuItem, music.isTrackChecked(row));
-    setCheck("Music_ON", music.isMusicOnChecked());
-    setCheck("Music_OFF", music.isMusicOffChecked());
-}
+void Form99::startCursorTheme() { m_cursors.SetBlueCursor(); }
 
 void Form99::SetStartDefaults()
 {
-    setCheck("Major_Arcane", true);
-    setCheck("Celtic_Cross", true);
     // Checks "Music ON" and "Crystal Eternity".
-    Corvan1::music().setStartDefaults();
-    syncMusicChecks();
-    reading.Option1 = true;
-    reading.Option2 = false;
-    setSpreadOption(4);
-    reading.SpreadCode = 2;
-}
-
-void Form99::Major_Arcane_Click()
-{
-    setCheck("Major_Arcane", true);
-    reading.Option1 = true;
-    reading.Option2 = false;
-    setCheck("Major_Minor_Arcane", false);
-}
-
-void Form99::Major_Minor_Arcane_Click()
-{
-    setCheck("Major_Minor_Arcane", true);
-    reading.Option2 = true;
-    reading.Option1 = false;
-    setCheck("Major_Arcane", false);
-}
-
-void Form99::setSpreadOption(int option)
-{
-    m_spreadOption = option;
-    if (const content::Spread *s = content::spreadByOption(option))
-        reading.SpreadCode = static_cast<int16_t>(s->code);
-}
-
-void Form99::ClearSpreadChoice()
-{
-    m_spreadOption = 0;
-    for (const content::Spread &s : content::spreads())
-        setCheck(qs(s.menuName), false);
-}
-
-void Form99::chooseSpread(const QString &menuName)
-{
-    // While a reading lies on the table the spread cannot change.
-    if (Command19->isHidden())
-        return;
-    for (const content::Spread &s : content::spreads()) {
-        if (qs(s.menuName) != menuName)
-            continue;
-        ClearSpreadChoice();
-        setSpreadOption(s.option);
-        setSpreadOption(s.option);
-        setCheck(menuName, true);
-    }
+    m_music.setStartDefaults();
+    m_session.setDeck(Deck::MajorArcana);
+    m_session.chooseSpread(content::kStartSpreadCode);
+    syncDeckChecks();
+    syncSpreadChecks();
 }
 
 void Form99::Set_table()
@@ -362,16 +366,12 @@ void Form99::Set_table()
     Label23->hide();
     Label24->hide();
     Text1->hide();
-    for (int option = 3; option <= 13; ++option) {
-        if (option != m_spreadOption)
-            continue;
-        const content::Spread *s = content::spreadByOption(option);
-        for (int n = 1; n <= s->positions; ++n) {
-            const content::TablePlace &p = s->places[n - 1];
-            tiles[n]->move(tablelayout::toPixels(p.x, p.y));
-            tiles[n]->show();
-        }
-        break;
+    const content::Spread &s = m_session.spread();
+    const int positions = std::min(s.positions(), content::kMaxPositions);
+    for (int n = 1; n <= positions; ++n) {
+        const content::TablePlace &p = s.places[n - 1];
+        tiles[n]->move(tablelayout::toPixels(p.x, p.y));
+        tiles[n]->show();
     }
     Command19->hide();
     Command20->show();
@@ -385,30 +385,27 @@ void Form99::Clear_Table()
     Command19->show();
 }
 
-void Form99::DrawCards() { reading::DrawCards(reading, Program::instance().random()); }
-void Form99::DrawHouses() { reading::DrawHouses(reading, Program::instance().random()); }
-void Form99::DrawOrientations()
-{
-    reading::DrawOrientations(reading, Program::instance().random());
-}
-
 void Form99::Command19_Click()
 {
     Picture23->hide();
-    DrawCards();
-    DrawHouses();
-    DrawOrientations();
-    for (int n = 1; n <= 13; ++n)
-        reading.PositionCard[n] = reading.DrawnCards[n];
+    m_session.deal();
+}
+
+void Form99::readingDealt()
+{
     Set_table();
     Text1->clear();
     // Keyboard users land on the first tile of the new reading.
     if (tiles[1]->isVisible())
-        tiles[1]->setFocus();
+        tiles[1]->setFocus(Qt::TabFocusReason);
 }
 
-void Form99::Command20_Click()
+void Form99::Command20_Click() { m_session.endReading(); }
+
+void Form99::readingLaidOut(bool laidOut)
 {
+    if (laidOut)
+        return;
     Clear_Table();
     Label23->show();
     Text1->clear();
@@ -426,8 +423,8 @@ Form5 *Form99::ensureForm5()
         m_form5 = nullptr;
     if (!m_form5) {
         m_form5 = new Form5;
-        Program::instance().registerWindow(m_form5);
         connect(m_form5, &Form5::pictureClicked, this, &Form99::Rotate);
+        emit cardWindowOpened(m_form5);
     }
     m_form5->showAndRaise();
     return m_form5;
@@ -435,65 +432,53 @@ Form5 *Form99::ensureForm5()
 
 void Form99::openPosition(int position)
 {
-    if (position < 1 || position > 13)
-        return;
+    const reading::CardView view = m_session.openPosition(position);
+    if (view.card != 0)
+        showCard(view);
+}
+
+void Form99::Card_Lookup(int card)
+{
+    const reading::CardView view = m_session.lookUp(card);
+    if (view.card != 0)
+        showCard(view);
+}
+
+void Form99::showCard(const reading::CardView &view)
+{
     ensureForm5();
-    reading.CurrentCard = reading.PositionCard[position];
-    reading.CurrentOrientation = reading.PositionOrientation[position];
-    Image1();
-    Rhead1();
-    CardSetup(position);
-    Whatmean();
+    Image1(view);
+    Rhead1(view);
+    CardSetup(view);
+    Whatmean(view);
 }
 
-void Form99::CardSetup(int position)
+void Form99::Image1(const reading::CardView &view)
 {
-    if (!m_form5)
-        return;
-    if (auto heading = reading::cardSetup(position, reading))
-        m_form5->Text2->setText(qs(*heading));
-}
-
-void Form99::Image1()
-{
-    const std::string file = content::pictureFileName(reading.CurrentCard);
-    if (!m_form5 || file.empty())
-        return;
     // A missing or unreadable picture leaves the box as it was, without a message.
-    m_form5->Picture5->loadPicture(QString::fromStdString(file));
-    if (reading.CurrentOrientation == 2)
+    m_form5->Picture5->loadPicture(QString::fromStdString(content::pictureFileName(view.card)));
+    if (view.reversed)
         Rotate();
-    if (const content::CardEntry *card = content::cardEntry(reading.CurrentCard))
-        m_form5->Picture5->setAccessibleDescription(
-            qs(card->numberName) + ", " +
-            qs(reading.CurrentOrientation == 2 ? content::kReversedWord : content::kUprightWord));
+    m_form5->Picture5->setAccessibleDescription(
+        qs(view.entry->numberName) + ", " +
+        qs(view.reversed ? content::kReversedWord : content::kUprightWord));
 }
 
-void Form99::Rhead1()
+void Form99::Rhead1(const reading::CardView &view)
 {
-    const content::CardEntry *card = content::cardEntry(reading.CurrentCard);
-    if (!m_form5 || !card)
-        return;
-    m_form5->Text3->setText(qs(card->numberName));
-    m_form5->Text6->setText(qs(card->title));
-    m_form5->Text4->setText(qs(card->positive));
-    m_form5->Text7->setText(qs(card->reversed));
+    m_form5->Text3->setText(qs(view.entry->numberName));
+    m_form5->Text6->setText(qs(view.entry->title));
+    m_form5->Text4->setText(qs(view.entry->positive));
+    m_form5->Text7->setText(qs(view.entry->reversed));
 }
 
-void Form99::Whatmean()
-{
-    if (!m_form5)
-        return;
-    if (auto text = reading::Whatmean(reading))
-        m_form5->Text5->setText(qs(*text));
-}
+void Form99::CardSetup(const reading::CardView &view) { m_form5->Text2->setText(qs(view.heading)); }
 
-void Form99::Mean78()
+// When no text applies (a Minor Arcana card read with the 22-card deck) the box
+// is emptied rather than left showing the previous card's text.
+void Form99::Whatmean(const reading::CardView &view)
 {
-    if (!m_form5)
-        return;
-    if (auto text = reading::Mean78(reading))
-        m_form5->Text5->setText(qs(*text));
+    m_form5->Text5->setText(qs(view.interpretation));
 }
 
 void Form99::Rotate()
@@ -502,12 +487,10 @@ void Form99::Rotate()
         m_form5->Rotate();
 }
 
-void Form99::Card_Lookup()
+void Form99::Print_Reading()
 {
-    reading.CurrentOrientation = 1;
-    ensureForm5();
-    Image1();
-    Rhead1();
-    m_form5->Text2->setText(qs(content::kGeneralHeading));
-    Mean78();
+    if (!m_printers)
+        return;
+    if (std::unique_ptr<LinePrinter> printer = m_printers())
+        print::PSetup(m_session, *printer);
 }

@@ -1,19 +1,26 @@
 #pragma once
 // The main window: the reading table with its menu bar, question panel,
-// position tiles, candles and decorative pictures. It owns the reading state.
-#include "reading/readingstate.h"
+// position tiles, candles and decorative pictures. It shows the reading
+// session: its commands go to the session, and the session's signals move the
+// tiles and the check marks. Menus are built from the menu, spread and track
+// tables.
+#include "content/menus.h"
+#include "platform/lineprinter.h"
+#include "reading/form5.h"
+#include "reading/readingsession.h"
 
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
-#include <functional>
 
-#include "reading/form5.h"
+#include <array>
+
+class CursorThemes;
 class GifAnimation;
 class ImageArray;
+class MusicPlayer;
 class PictureBox;
 class QAction;
+class QActionGroup;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,67 +29,55 @@ class Tile;
 class Form99 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form99(QWidget *parent = nullptr);
+    Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
+           PrinterFactory printers, QWidget *parent = nullptr);
 
     // The load: candles, start defaults, Blue cursor theme; each step on its own.
     void Form_Load();
     void SetStartDefaults();
     void showCentred();
 
-    // Menu entries by their names (Star_Spread, Music_ON, BKing, ...).
-    QAction *action(const QString &name) const { return m_actions.value(name); }
-    // Runs a menu entry as a click on it would.
-    void trigger(const QString &name);
-
-    // Deck and spread choice.
-    void Major_Arcane_Click();
-    void Major_Minor_Arcane_Click();
-    void chooseSpread(const QString &menuName);
-    void ClearSpreadChoice();
-    // Sets one of the hidden spread option buttons Option3..Option13 (0: none);
-    // like a click on it, this sets SpreadCode.
-    void setSpreadOption(int option);
-    int spreadOption() const { return m_spreadOption; }
+    // A menu entry by its object name (Star_Spread, Music_ON, BKing, ...).
+    QAction *action(const QString &name) const;
+    // The hidden spread option button that is set: the chosen spread's.
+    int spreadOption() const { return m_session.spread().option; }
 
     // The table.
     void Set_table();
     void Clear_Table();
-    void Command19_Click();
-    void Command20_Click();
-    void DrawCards();
-    void DrawHouses();
-    void DrawOrientations();
+    void Command19_Click(); // "Shuffle and Lay Cards"
+    void Command20_Click(); // "End Reading"
 
-    // The card reading window.
+    // The card reading window: a laid-out position, or one card on its own.
     void openPosition(int position);
-    void CardSetup(int position); // Card1setup .. Card13setup
-    void Image1();
-    void Rhead1();
-    void Whatmean();
-    void Mean78();
+    void Card_Lookup(int card);
     void Rotate();
-    void Card_Lookup();
+    void Print_Reading();
     Form5 *form5() const { return m_form5; }
 
-    ReadingState reading;
-
     // Controls.
-    PictureBox *Picture4;
-    PictureBox *Picture5;
-    QWidget *Picture7;
-    QWidget *Picture3;
-    QWidget *Picture6;
-    PictureBox *Picture23;
-    QLabel *Label23;
-    QPlainTextEdit *Text1;
-    QLabel *Label24;
-    QPushButton *Command19;
-    QPushButton *Command20;
+    PictureBox *Picture4;   // decorative picture, top left
+    PictureBox *Picture5;   // decorative picture, top right
+    QWidget *Picture7;      // left candle
+    QWidget *Picture3;      // right candle
+    QWidget *Picture6;      // question panel
+    PictureBox *Picture23;  // crystal ball on the question panel
+    QLabel *Label23;        // instructions above the question box
+    QPlainTextEdit *Text1;  // question box
+    QLabel *Label24;        // instructions below the question box
+    QPushButton *Command19; // "Shuffle and Lay Cards"
+    QPushButton *Command20; // "End Reading"
     std::array<Tile *, 14> tiles{}; // tiles[n] for position n; [0] unused
-    ImageArray *imgGIF1;
-    ImageArray *imgGIF2;
-    GifAnimation *tmrGIF1; // with its frame counter GifFrame(1)
+    ImageArray *imgGIF1;    // frames of the left candle
+    ImageArray *imgGIF2;    // frames of the right candle
+    GifAnimation *tmrGIF1;  // with its frame counter GifFrame(1)
     GifAnimation *tmrGIF2;
+
+signals:
+    void exitRequested();
+    void infoWindowRequested(const QString &name);
+    // A new card reading window was made (the exit sequence closes it).
+    void cardWindowOpened(QWidget *window);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -91,16 +86,33 @@ private:
     void createControls(QWidget *table);
     void createTiles(QWidget *table);
     void createMenus();
-    void createHandlers();
-    void setCheck(const QString &name, bool on);
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
+    void addSpreadItems(QMenu *menu);
+    void connectCommand(QAction *act, content::MenuCommand command, int arg,
+                        std::string_view window);
+    void connectSession();
+    void syncDeckChecks();
+    void syncSpreadChecks();
     void syncMusicChecks();
+    void readingLaidOut(bool laidOut);
+    void readingDealt();
     void startCandles();
     void startCursorTheme();
     Form5 *ensureForm5();
+    void showCard(const reading::CardView &view);
+    // The steps of one opening of the card reading window.
+    void Image1(const reading::CardView &view);
+    void Rhead1(const reading::CardView &view);
+    void CardSetup(const reading::CardView &view);
+    void Whatmean(const reading::CardView &view);
 
-    int m_spreadOption = 0;
-    QHash<QString, QAction *> m_actions;
-    QHash<QString, bool> m_checked;
-    QHash<QString, std::function<void()>> m_handlers;
+    reading::ReadingSession &m_session;
+    MusicPlayer &m_music;
+    CursorThemes &m_cursors;
+    PrinterFactory m_printers;
+    QActionGroup *m_deckGroup;
+    QActionGroup *m_spreadGroup;
+    QActionGroup *m_trackGroup;
+    QActionGroup *m_musicGroup;
     QPointer<Form5> m_form5;
 };

@@ -1,10 +1,10 @@
 #include "app/infowindow.h"
 
-#include "app/program.h"
 #include "content/infotexts.h"
 #include "content/uitext.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/windowkit.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,7 +19,7 @@ namespace {
 
 enum class Colour { Red, LightOrange };
 
-struct LabelSpec {
+struct LabelLayout {
     const char *name;
     int left, top, width, height; // twips, inside the client area
     Colour colour;
@@ -27,46 +27,46 @@ struct LabelSpec {
     bool centred;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     const char *name;
     int width, height; // client area, twips
     bool inTaskbar;
-    std::span<const LabelSpec> labels;
+    std::span<const LabelLayout> labels;
 };
 
 constexpr Colour R = Colour::Red;
 constexpr Colour O = Colour::LightOrange;
 
-constexpr LabelSpec kFaq[] = {
+constexpr LabelLayout kFaq[] = {
     {"Label1", 120, 120, 5655, 7335, O, 8.25, false},
 };
-constexpr LabelSpec kGd4[] = {
+constexpr LabelLayout kGd4[] = {
     {"Label3", 240, 360, 5895, 375, R, 9.75, true},
     {"Label1", 240, 960, 6015, 1215, O, 8.25, false},
     {"Label2", 240, 2520, 5895, 1575, O, 8.25, false},
     {"Label4", 240, 4440, 6015, 975, R, 8.25, false},
 };
-constexpr LabelSpec kForm21[] = {
+constexpr LabelLayout kForm21[] = {
     {"Label1", 240, 1320, 5775, 375, R, 13.5, true},
     {"Label2", 240, 2520, 5775, 1815, O, 8.25, false},
 };
-constexpr LabelSpec kForm2[] = {
+constexpr LabelLayout kForm2[] = {
     {"Label2", 120, 720, 5655, 255, R, 9.75, true},
     {"Label3", 1800, 1680, 3135, 2655, O, 9.75, false},
     {"Label6", 120, 4680, 5655, 255, R, 9.75, true},
     {"Label5", 120, 5280, 5655, 255, R, 9.75, true},
 };
-constexpr LabelSpec kForm19[] = {
+constexpr LabelLayout kForm19[] = {
     {"Label1", 480, 1800, 5055, 495, R, 13.5, true},
     {"Label2", 840, 2520, 4455, 1815, O, 8.25, false},
 };
-constexpr LabelSpec kRHelp[] = {
+constexpr LabelLayout kRHelp[] = {
     {"Label1", 120, 120, 5535, 375, R, 9.75, false},
     {"Label2", 240, 480, 5775, 4695, O, 8.25, false},
     {"Label6", 120, 5280, 5775, 855, R, 8.25, false},
     {"Label7", 120, 6240, 5775, 1215, R, 8.25, false},
 };
-constexpr LabelSpec kGd2[] = {
+constexpr LabelLayout kGd2[] = {
     {"Label1", 480, 240, 4935, 495, R, 13.5, true},
     {"Label2", 480, 840, 4935, 495, O, 8.25, false},
     {"Label3", 480, 1560, 4935, 495, O, 8.25, false},
@@ -82,22 +82,18 @@ constexpr LabelSpec kGd2[] = {
     {"Label13", 480, 5400, 4935, 255, O, 8.25, true},
 };
 
-constexpr WindowSpec kWindows[] = {
+constexpr WindowLayout kWindows[] = {
     {"FAQ", 5970, 7560, false, kFaq},      {"GD4", 6405, 6120, true, kGd4},
     {"Form21", 6150, 6045, true, kForm21}, {"Form2", 6030, 6105, true, kForm2},
     {"Form19", 6045, 6075, true, kForm19}, {"RHelp", 6045, 7560, false, kRHelp},
     {"GD2", 5760, 6060, true, kGd2},
 };
 
-const WindowSpec *findSpec(const QString &name) {
-    for (const WindowSpec &w : kWindows)
+const WindowLayout *findLayout(const QString &name) {
+    for (const WindowLayout &w : kWindows)
         if (name == QLatin1String(w.name))
             return &w;
     return nullptr;
-}
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), int(s.size()));
 }
 
 QString joinItems(std::span<const std::string_view> items) {
@@ -111,7 +107,7 @@ QColor colourOf(Colour c) {
     return c == Colour::Red ? QColor(0xFF, 0x00, 0x00) : QColor(0xFF, 0xC0, 0x80);
 }
 
-Qt::WindowFlags flagsFor(const WindowSpec *plan) {
+Qt::WindowFlags flagsFor(const WindowLayout *plan) {
     // Windows kept out of the taskbar are tool windows; all have a title and a
     // close box but no minimise or maximise button.
     const Qt::WindowFlags kind = plan && !plan->inTaskbar ? Qt::Tool : Qt::Window;
@@ -121,27 +117,24 @@ Qt::WindowFlags flagsFor(const WindowSpec *plan) {
 } // namespace
 
 InfoWindow::InfoWindow(const QString &name, QWidget *parent)
-    : QWidget(parent, flagsFor(findSpec(name))) {
+    : QWidget(parent, flagsFor(findLayout(name))) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kCardWindowCaption));
     setFocusPolicy(Qt::StrongFocus);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    paintBlack(this);
 
-    const WindowSpec *plan = findSpec(name);
+    const WindowLayout *plan = findLayout(name);
     if (!plan)
         return;
     setFixedSize(twips::px(plan->width), twips::px(plan->height));
     const std::string_view window = plan->name;
-    for (const LabelSpec &l : plan->labels) {
+    for (const LabelLayout &l : plan->labels) {
         const QString text = joinItems(content::infoText(window, l.name));
         auto *label = new QLabel(text, this);
         label->setObjectName(l.name);
         label->setGeometry(twips::rect(l.left, l.top, l.width, l.height));
-        label->setFont(fonts::stated("MS Sans Serif", l.points, true));
+        label->setFont(fonts::withStandIn("MS Sans Serif", l.points, true));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignTop | (l.centred ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -156,7 +149,7 @@ InfoWindow::InfoWindow(const QString &name, QWidget *parent)
 }
 
 bool InfoWindow::isInfoWindow(const QString &name) {
-    return findSpec(name) != nullptr;
+    return findLayout(name) != nullptr;
 }
 
 bool InfoWindow::eventFilter(QObject *watched, QEvent *event) {
@@ -178,26 +171,4 @@ void InfoWindow::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void showInfoWindow(const QString &name) {
-    if (!InfoWindow::isInfoWindow(name))
-        return;
-    Program &program = Program::instance();
-    QWidget *w = program.window(name);
-    if (w && !w->isVisible()) {
-        // Closed and waiting for its deferred deletion: the next choice makes
-        // the window anew.
-        w->deleteLater();
-        w = nullptr;
-    }
-    if (!w) {
-        w = new InfoWindow(name);
-        program.registerWindow(w);
-        if (QScreen *screen = QGuiApplication::primaryScreen())
-            w->move(screen->availableGeometry().center() - w->rect().center());
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
 }

@@ -18,7 +18,3 @@ class InfoWindow : public QWidget {
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 };
-
-// Opens the named information window modelessly, centred, or brings it to the
-// front when it is already open. Unknown names are ignored.
-void showInfoWindow(const QString &name);

@@ -2,27 +2,27 @@
 
 #include "app/corvan1.h"
 #include "app/form88.h"
-#include "media/ctest.h"
-#include "media/titlemusic.h"
 #include "app/form99.h"
-#include "platform/clockrandom.h"
+#include "app/infowindow.h"
+#include "platform/lineprinter.h"
+#include "platform/windowkit.h"
 
-#include <QCoreApplication>
-
-Program &Program::instance()
+Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, QObject *parent)
+    : QObject(parent),
+      m_printers(std::move(printers)),
+      m_cursorThemes(m_cursor),
+      m_music(plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }),
+      m_session(random)
 {
-    static Program program;
-    return program;
 }
 
-Program::Program() : m_random(std::make_unique<SystemClockRandom>())
+Program::~Program()
 {
-    endProgram = [] { QCoreApplication::exit(0); };
-    musicOff = [] { Corvan1::music().OFF(); };
-    normalCursor = [] { CTest::SetNormalCursor(); };
+    // The player stops before the windows go, as in the exit sequence.
+    m_music.OFF();
+    for (const QPointer<QWidget> &w : std::as_const(m_windows))
+        delete w.data();
 }
-
-void Program::setRandom(std::unique_ptr<ClockRandom> r) { m_random = std::move(r); }
 
 void Program::registerWindow(QWidget *window) { m_windows[window->objectName()] = window; }
 
@@ -57,31 +57,64 @@ QWidget *Program::form1()
     return f;
 }
 
+Corvan1 *Program::showTitleScreen()
+{
+    auto *title = qobject_cast<Corvan1 *>(window("Corvan1"));
+    if (title)
+        return title;
+    title = new Corvan1(m_music, *backdrop());
+    registerWindow(title);
+    connect(title, &Corvan1::leaving, this, &Program::showMainWindow);
+    title->Form_Load();
+    return title;
+}
+
 Form99 *Program::showMainWindow()
 {
     auto *f = qobject_cast<Form99 *>(window("Form99"));
     if (!f) {
-        f = new Form99;
+        f = new Form99(m_session, m_music, m_cursorThemes, m_printers);
         registerWindow(f);
+        connect(f, &Form99::exitRequested, this, &Program::ExitProgram);
+        connect(f, &Form99::infoWindowRequested, this, &Program::showInfoWindow);
+        connect(f, &Form99::cardWindowOpened, this, &Program::registerWindow);
         f->Form_Load();
     }
     f->showCentred();
     return f;
 }
 
+void Program::showInfoWindow(const QString &name)
+{
+    if (!InfoWindow::isInfoWindow(name))
+        return;
+    QWidget *w = window(name);
+    if (w && !w->isVisible()) {
+        // Closed and waiting for its deferred deletion: the next choice makes
+        // the window anew.
+        w->deleteLater();
+        w = nullptr;
+    }
+    if (!w) {
+        w = new InfoWindow(name);
+        registerWindow(w);
+        centreOnScreen(w);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
 void Program::ExitProgram()
 {
-    if (musicOff)
-        musicOff();
-    lastExitClosed.clear();
+    m_music.OFF();
     for (const QString &name : exitOrder()) {
         QWidget *w = window(name);
         if (!w)
             continue;
-        lastExitClosed << name;
+        emit closingWindow(name);
         w->close();
     }
-    if (normalCursor)
-        normalCursor();
-    endProgram();
+    m_cursorThemes.SetNormalCursor();
+    emit finished();
 }

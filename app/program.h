@@ -1,51 +1,73 @@
 #pragma once
-// The running program: the windows that are open, the clock and random
-// generator, and the exit sequence. One instance for the whole run.
+// The running program: the music player, the clock and random generator, the
+// cursor themes, the reading session and the windows that are open. main()
+// makes one and hands it what touches the machine (the module player plug-in,
+// the clock, the printer); tests hand it fakes. Windows get what they show and
+// report back through signals, so none of them knows this class.
+#include "media/cursorthemes.h"
+#include "media/musicplayer.h"
+#include "media/programcursor.h"
+#include "platform/lineprinter.h"
+#include "reading/readingsession.h"
+
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
 #include <functional>
 #include <memory>
 
-#include "platform/clockrandom.h"
+class ClockRandom;
+class Corvan1;
 class Form88;
 class Form99;
+class ModPlug;
 
 class Program : public QObject {
     Q_OBJECT
 public:
-    static Program &instance();
+    Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers,
+            QObject *parent = nullptr);
+    // Deletes every window still open, the backdrop and the hidden window too.
+    ~Program() override;
+
+    MusicPlayer &music() { return m_music; }
+    reading::ReadingSession &session() { return m_session; }
+    CursorThemes &cursorThemes() { return m_cursorThemes; }
 
     // Windows register under their own names so the exit sequence can find them.
     void registerWindow(QWidget *window);
     QWidget *window(const QString &name) const;
 
-    ClockRandom &random() { return *m_random; }
-    void setRandom(std::unique_ptr<ClockRandom> r);
-
+    // The start: the title screen, running its load.
+    Corvan1 *showTitleScreen();
     // The title screen's click: shows the main window (running its load once).
     Form99 *showMainWindow();
     Form88 *backdrop();
     // The hidden window whose native handle the music player is given.
     QWidget *form1();
+    // Opens the named information window modelessly, centred, or brings it to
+    // the front when it is already open. Unknown names are ignored.
+    void showInfoWindow(const QString &name);
 
     // Music off, every open window closed in a fixed order, the normal cursor
-    // restored, and the program ended at once.
+    // restored, and finished() emitted.
     void ExitProgram();
-    // Names of the windows closed by the last ExitProgram, in order.
-    QStringList lastExitClosed;
-    // Ends the event loop; tests replace it.
-    std::function<void()> endProgram;
-    // Steps of the exit sequence that belong to other subsystems.
-    std::function<void()> musicOff;
-    std::function<void()> normalCursor;
-
     static const QStringList &exitOrder();
 
+signals:
+    // The exit sequence closes this window now.
+    void closingWindow(const QString &name);
+    // The exit sequence has run: the program ends (main() quits the event loop).
+    void finished();
+
 private:
-    Program();
+    PrinterFactory m_printers;
+    ProgramCursor m_cursor;
+    CursorThemes m_cursorThemes;
+    MusicPlayer m_music;
+    reading::ReadingSession m_session;
     QHash<QString, QPointer<QWidget>> m_windows;
-    std::unique_ptr<ClockRandom> m_random;
 };

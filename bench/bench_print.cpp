@@ -5,7 +5,7 @@
 #include "platform/clockrandom.h"
 #include "platform/lineprinter.h"
 #include "print/printjob.h"
-#include "reading/deal.h"
+#include "reading/readingsession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,17 +20,16 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     FixedClockRandom rng(30000.0f);
-    ReadingState state;
-    state.Option1 = true;
-    state.SpreadCode = 6;
-    reading::dealReading(state, rng);
+    reading::ReadingSession session(rng);
+    session.chooseSpread(6);
+    session.deal();
 
     std::vector<double> ms;
     for (int run = 0; run < 20; ++run) {
         QElapsedTimer t;
         t.start();
         QtLinePrinter printer(dir.filePath(QString("zodiac%1.pdf").arg(run)));
-        print::PSetup(state, printer);
+        print::PSetup(session, printer);
         ms.push_back(t.nsecsElapsed() / 1e6);
     }
     std::sort(ms.begin(), ms.end());

@@ -1,18 +1,37 @@
 #pragma once
 // The main window's menu bar as data: one row per entry, in display order.
 // level 0 is a top-level entry; deeper levels are submenus and items under the
-// nearest row above with a lower level. card is the card index a Cards-menu
-// item opens (0 for every other entry).
+// nearest row above with a lower level. Each item names the command it runs.
 #include <span>
 #include <string_view>
 
 namespace content {
 
+enum class MenuCommand {
+    Submenu,      // opens the rows below it
+    Exit,
+    Quit,
+    ShowInfo,     // window: the information window to open
+    LaceCursor,
+    BlueCursor,
+    NormalCursor,
+    MajorArcana,  // the 22-card deck
+    FullDeck,     // the 78-card deck
+    LookUpCard,   // arg: the card index
+    Spreads,      // stands for one entry per spread, from the spread table
+    Track,        // arg: the track's row 0..7 in the music table
+    MusicOn,
+    MusicOff,
+    PrintReading,
+};
+
 struct MenuRow {
     int level;
     std::string_view name;
     std::string_view caption;
-    int card = 0;
+    MenuCommand command;
+    int arg = 0;
+    std::string_view window = {};
 };
 
 std::span<const MenuRow> mainMenu();

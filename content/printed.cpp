@@ -7,20 +7,6 @@ namespace content {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 11> kSpreadTitles = {
-    "A Question and Answer or a Horoscope using the Star Spread",
-    "A Question and Answer or a Horoscope using the Celtic Cross Spread",
-    "A Question asked and Answered using the Question and Answer Spread",
-    "Your Daily Horoscope",
-    "A Question and Answer or a Horoscope using the 3 Card Past, Present Future Spread",
-    "Your Horoscope for the given time using the Zodiac Spread",
-    "A Question and Answer or a Horoscope using the Planetary Spread",
-    "A Question and Answer or a Horoscope using the French Cross Spread",
-    "A Question and Answer or a Horoscope using the Consequences Spread",
-    "Your Weekly Horoscope",
-    "A Question and Answer or a Horoscope using the 9 Card Past, Presnt, Future Spread",
-};
-
 constexpr PrintedTitle kTitles[] = {
     {4, "Son of the Morning;", "Chief among the Mighty"},
     {5, "The Pope", "The Magus of the Eternal"},
@@ -50,10 +36,6 @@ constexpr PrintedWording kWordings[] = {
 // clang-format on
 
 } // namespace
-
-std::string_view printedSpreadTitle(int spreadCode) {
-    return spreadCode >= 1 && spreadCode <= 11 ? kSpreadTitles[spreadCode - 1] : std::string_view{};
-}
 
 const PrintedTitle *printedTitle(int card) {
     for (const PrintedTitle &t : kTitles)

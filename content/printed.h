@@ -1,5 +1,6 @@
 #pragma once
-// Texts that exist only on paper: the title line of each spread, the cards whose
+// Texts that exist only on paper (besides each spread's title line, which its
+// record holds): the cards whose
 // title prints as two lines, and the few wordings in which a printed text differs
 // from the text the card reading window shows. Everything else a printout holds
 // is derived from the catalogue and the interpretation tables.
@@ -7,9 +8,6 @@
 #include <string_view>
 
 namespace content {
-
-// The title line of spread 1..11, printed exactly as stored; empty for any other code.
-std::string_view printedSpreadTitle(int spreadCode);
 
 struct PrintedTitle {
     int card;

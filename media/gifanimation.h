@@ -24,7 +24,6 @@ class GifAnimation : public QObject {
     void tick();
 
     int frame() const { return m_frame; }
-    void setFrame(int frame) { m_frame = frame; }
 
     // The timer ticks only while enabled with an interval above 0.
     bool isEnabled() const { return m_enabled; }

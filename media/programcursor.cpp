@@ -6,14 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-ProgramCursor *ProgramCursor::instance()
-{
-    static QPointer<ProgramCursor> theInstance;
-    if (!theInstance)
-        theInstance = new ProgramCursor(QCoreApplication::instance());
-    return theInstance;
-}
-
 ProgramCursor::ProgramCursor(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);

@@ -3,7 +3,7 @@
 // opened later (menus, message boxes), shows the cursor put in force here in
 // place of the arrow; a window or control with a cursor of its own (a text box's
 // I-beam) keeps it. An animated cursor steps on a timer, each step for its own
-// time. GUI thread only; one instance, owned by the application object, which
+// time. GUI thread only; the program makes one and
 // shares ownership of the cursor data with whoever loaded it.
 #include "platform/cursorfile.h"
 
@@ -19,8 +19,8 @@ class QWidget;
 class ProgramCursor : public QObject {
     Q_OBJECT
 public:
-    // The one instance, made on first use as a child of the application object.
-    static ProgramCursor *instance();
+    // Needs the application object; put one in force at a time.
+    explicit ProgramCursor(QObject *parent = nullptr);
     // Gives the windows their platform arrow back (not while the program ends).
     ~ProgramCursor() override;
 
@@ -42,7 +42,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit ProgramCursor(QObject *parent);
     void showStep(int step);
     // Sets the cursor shown on a window that has no cursor of its own, or
     // still has previous, the one this class set before.

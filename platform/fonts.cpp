@@ -16,7 +16,7 @@ static QStringList candidates(const QString &family)
     return {family, "Liberation Sans", "DejaVu Sans"};
 }
 
-QFont stated(const QString &family, double pointSize, bool bold)
+QFont withStandIn(const QString &family, double pointSize, bool bold)
 {
     QFont f;
     f.setFamilies(candidates(family));

@@ -25,7 +25,7 @@ bool QtLinePrinter::setFontSize(int points) {
     if (!m_printer || !m_printer->isValid() || points <= 0)
         return false;
     // A fixed-pitch face suits a line printer; the face is not part of the layout.
-    m_font = fonts::stated("Courier New", points);
+    m_font = fonts::withStandIn("Courier New", points);
     m_pages.assign(1, {});
     m_open = true;
     return true;
@@ -34,7 +34,7 @@ bool QtLinePrinter::setFontSize(int points) {
 bool QtLinePrinter::printLine(std::string_view line) {
     if (!m_open)
         return false;
-    m_pages.back().push_back(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    m_pages.back().push_back(QString::fromUtf8(line.data(), qsizetype(line.size())));
     return true;
 }
 

@@ -6,17 +6,24 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 class QPrinter;
+class LinePrinter;
+
+// Makes the printer a print job writes to: the system's default printer in
+// the program, a recording printer in tests.
+using PrinterFactory = std::function<std::unique_ptr<LinePrinter>()>;
 
 class LinePrinter {
   public:
     virtual ~LinePrinter() = default;
     // Starts a new document whose lines are set in a font of this size.
     virtual bool setFontSize(int points) = 0;
+    // line: UTF-8 text, drawn as it is.
     virtual bool printLine(std::string_view line) = 0;
     virtual bool newPage() = 0;
     // Hands the document to the printer.

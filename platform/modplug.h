@@ -22,6 +22,16 @@ class ModPlug {
     virtual std::int32_t ModPlug_Destroy(std::int32_t player) = 0;
 };
 
-// The plug-in the program plays through: libopenmpt on the default sound device.
-// Lives until the end of the run; GUI thread only.
-ModPlug &defaultModPlug();
+// A plug-in that plays nothing: for tools that show the windows without sound.
+class SilentModPlug : public ModPlug {
+  public:
+    std::int32_t ModPlug_CreateEx(const std::string &) override { return ++m_last; }
+    std::int32_t ModPlug_SetWindow(std::int32_t, std::intptr_t) override { return 1; }
+    std::int16_t ModPlug_Load(std::int32_t, const std::string &) override { return 1; }
+    std::int32_t ModPlug_Play(std::int32_t) override { return 1; }
+    std::int32_t ModPlug_Stop(std::int32_t) override { return 1; }
+    std::int32_t ModPlug_Destroy(std::int32_t) override { return 1; }
+
+  private:
+    std::int32_t m_last = 0;
+};

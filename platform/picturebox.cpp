@@ -66,13 +66,6 @@ void PictureBox::mirrorSurface()
     update();
 }
 
-void PictureBox::clearSurface()
-{
-    ensureSurface();
-    m_surface.fill(m_background);
-    update();
-}
-
 void PictureBox::paintEvent(QPaintEvent *)
 {
     ensureSurface();

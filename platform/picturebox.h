@@ -17,7 +17,6 @@ public:
     // Loads a picture file; false (and the surface untouched) when it cannot be read.
     bool loadPicture(const QString &path);
     void mirrorSurface();
-    void clearSurface();
     const QImage &surface() const { return m_surface; }
 
 signals:

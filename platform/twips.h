@@ -11,5 +11,4 @@ inline QRect rect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
-inline int fromPx(int p) { return static_cast<int>(p * kPerPixel); }
 } // namespace twips

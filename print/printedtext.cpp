@@ -7,6 +7,14 @@
 
 namespace print {
 
+namespace {
+// Characters in UTF-8 text: every byte that does not continue a sequence.
+size_t characters(std::string_view s) {
+    return size_t(std::count_if(s.begin(), s.end(),
+                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+} // namespace
+
 std::vector<std::string> breakLines(std::string_view text, int width) {
     std::vector<std::string> lines;
     const auto first = text.find_first_not_of(' ');
@@ -23,7 +31,7 @@ std::vector<std::string> breakLines(std::string_view text, int width) {
         const std::string_view word = text.substr(wordStart, wordEnd - wordStart);
         if (line.empty()) {
             line = word;
-        } else if (line.size() + gap.size() + word.size() <= size_t(width)) {
+        } else if (characters(line) + gap.size() + characters(word) <= size_t(width)) {
             line.append(gap).append(word);
         } else {
             lines.push_back(std::move(line));
@@ -116,18 +124,9 @@ std::vector<std::string> interpretationLines(const ReadingState &state) {
         return {};
     // The window's choice decides the text; the deck decides which table it came from.
     const auto source =
-        state.Option2 ? content::PrintedSource::General : content::PrintedSource::LifeArea;
+        state.deck == Deck::FullDeck ? content::PrintedSource::General : content::PrintedSource::LifeArea;
     return breakLines(applyWordings(*text, state.CurrentCard, source, state.CurrentOrientation,
                                     state.CurrentHouse),
-                      kInterpretationWidth);
-}
-
-std::vector<std::string> generalLines(const ReadingState &state) {
-    const std::optional<std::string_view> text = reading::Mean78(state);
-    if (!text)
-        return {};
-    return breakLines(applyWordings(*text, state.CurrentCard, content::PrintedSource::General,
-                                    state.CurrentOrientation),
                       kInterpretationWidth);
 }
 

@@ -15,7 +15,8 @@ namespace print {
 inline constexpr int kAttributeWidth = 56;
 inline constexpr int kInterpretationWidth = 52;
 
-// Lines of at most `width` characters, broken at blanks. Blanks at both ends
+// Lines of at most `width` characters (UTF-8 text, counted in characters, not
+// bytes), broken at blanks. Blanks at both ends
 // are dropped, blanks at a break are not printed, inner runs of blanks stay.
 // A word longer than the width stands alone on its line.
 std::vector<std::string> breakLines(std::string_view text, int width);
@@ -40,7 +41,4 @@ std::vector<std::string> headerLines(int card, int orientation);
 // chooses it (deck, card, CurrentHouse, CurrentOrientation); none when that
 // window would show nothing.
 std::vector<std::string> interpretationLines(const ReadingState &state);
-// The printed general interpretation of CurrentCard.
-std::vector<std::string> generalLines(const ReadingState &state);
-
 } // namespace print

@@ -1,11 +1,10 @@
 #include "print/printjob.h"
 
-#include "content/printed.h"
 #include "content/spreads.h"
 #include "platform/lineprinter.h"
 #include "print/printedtext.h"
-#include "reading/interpretation.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,25 +26,23 @@ bool blankLines(LinePrinter &printer, int count) {
     return true;
 }
 
-bool positionBlock(int n, ReadingState &state, LinePrinter &printer) {
-    state.CurrentCard = state.PositionCard[n];
-    state.CurrentOrientation = state.PositionOrientation[n];
-    // The heading sets CurrentHouse, which the interpretation then reads.
-    return PRhead1(state, printer) && PCardsetup(n, state, printer) && blankLines(printer, 1) &&
+bool positionBlock(int n, reading::ReadingSession &session, LinePrinter &printer) {
+    const reading::CardView view = session.openPosition(n);
+    const ReadingState &state = session.state();
+    return PRhead1(state, printer) && PCardsetup(view, printer) && blankLines(printer, 1) &&
            PWhatmean(state, printer);
 }
 
-bool runJob(ReadingState &state, LinePrinter &printer) {
+bool runJob(reading::ReadingSession &session, LinePrinter &printer) {
     if (!printer.setFontSize(kFontPoints))
         return false;
-    if (!blankLines(printer, 5) ||
-        !printer.printLine(content::printedSpreadTitle(state.SpreadCode)) ||
+    const content::Spread &spread = session.spread();
+    if (!blankLines(printer, 5) || !printer.printLine(spread.printedTitle) ||
         !blankLines(printer, 1))
         return false;
-    const content::Spread *spread = content::spreadByCode(state.SpreadCode);
-    const int positions = spread ? spread->positions : 0;
+    const int positions = std::min(spread.positions(), content::kMaxPositions);
     for (int n = 1; n <= positions; ++n) {
-        if (!positionBlock(n, state, printer))
+        if (!positionBlock(n, session, printer))
             return false;
         if (n % kPositionsPerPage == 0 && n < positions &&
             !(printer.newPage() && blankLines(printer, 7)))
@@ -56,35 +53,25 @@ bool runJob(ReadingState &state, LinePrinter &printer) {
 
 } // namespace
 
-bool PSetup(ReadingState &state, LinePrinter &printer) {
-    if (runJob(state, printer))
+bool PSetup(reading::ReadingSession &session, LinePrinter &printer) {
+    if (runJob(session, printer))
         return true;
     printer.abortDocument();
     return false;
-}
-
-bool PSetup(ReadingState &state) {
-    QtLinePrinter printer;
-    return PSetup(state, printer);
 }
 
 bool PRhead1(const ReadingState &state, LinePrinter &printer) {
     return printLines(printer, headerLines(state.CurrentCard, state.CurrentOrientation));
 }
 
-bool PCardsetup(int position, ReadingState &state, LinePrinter &printer) {
+bool PCardsetup(const reading::CardView &view, LinePrinter &printer) {
     if (!blankLines(printer, 1))
         return false;
-    const auto heading = reading::cardSetup(position, state);
-    return !heading || printer.printLine(*heading);
+    return view.heading.empty() || printer.printLine(view.heading);
 }
 
 bool PWhatmean(const ReadingState &state, LinePrinter &printer) {
     return printLines(printer, interpretationLines(state));
-}
-
-bool PMean78(const ReadingState &state, LinePrinter &printer) {
-    return printLines(printer, generalLines(state));
 }
 
 } // namespace print

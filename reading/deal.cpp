@@ -13,11 +13,11 @@ int drawInRange(ClockRandom &rng, int k)
 
 void DrawCards(ReadingState &state, ClockRandom &rng)
 {
-    const int deckSize = state.Option1 ? 22 : 78;
+    const int cards = deckSize(state.deck);
     int16_t slot = 1;
     while (slot < 14) {
         rng.seed(rng.secondsSinceMidnight());
-        const int16_t candidate = static_cast<int16_t>(drawInRange(rng, deckSize));
+        const int16_t candidate = static_cast<int16_t>(drawInRange(rng, cards));
         bool taken = false;
         for (int16_t compare = 1; compare < slot; ++compare)
             if (state.DrawnCards[compare] == candidate)

@@ -1,6 +1,6 @@
 #pragma once
 // The shuffle and deal: 13 distinct cards, 12 life-area keys and 13
-// orientations drawn into the reading state. The deck is read from Option1.
+// orientations drawn into the reading state. The deck is read from the state.
 #include "reading/readingstate.h"
 
 class ClockRandom;

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
+#include "platform/windowkit.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -23,10 +24,7 @@ Form5::Form5(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(content::kCardWindowCaption));
     setFixedSize(twips::px(8220), twips::px(7155));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    paintBlack(this);
 
     Picture5 = new PictureBox(this);
     Picture5->setObjectName("Picture5");
@@ -35,12 +33,12 @@ Form5::Form5(QWidget *parent)
     Picture5->setFocusPolicy(Qt::StrongFocus); // Space or Enter turns it over
     connect(Picture5, &PictureBox::clicked, this, &Form5::pictureClicked);
 
-    const QFont title = fonts::stated("Times New Roman", 15.75, true);
+    const QFont title = fonts::withStandIn("Times New Roman", 15.75, true);
     QFont titleItalic = title;
     titleItalic.setItalic(true);
-    QFont subtitle = fonts::stated("Times New Roman", 14.25, true);
+    QFont subtitle = fonts::withStandIn("Times New Roman", 14.25, true);
     subtitle.setItalic(true);
-    const QFont body = fonts::stated("MS Sans Serif", 8.25, true);
+    const QFont body = fonts::withStandIn("MS Sans Serif", 8.25, true);
 
     Text3 = makeBox("Text3", 2880, 960, 5175, 495, titleItalic, kLightOrange, false);
     Text6 = makeBox("Text6", 2880, 1560, 5175, 495, subtitle, kLightOrange, false);
@@ -62,11 +60,7 @@ QLabel *Form5::makeBox(const char *name, int left, int top, int width, int heigh
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The texts cannot be selected or copied: a click closes the window.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
-    box->setAutoFillBackground(true);
-    QPalette pal = box->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, colour);
-    box->setPalette(pal);
+    paint(box, Qt::black, colour);
     box->installEventFilter(this);
     return box;
 }

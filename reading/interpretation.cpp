@@ -1,7 +1,7 @@
 #include "reading/interpretation.h"
 
 #include "content/general.h"
-#include "content/headings.h"
+#include "content/spreads.h"
 #include "content/lifearea.h"
 
 namespace reading {
@@ -19,9 +19,10 @@ constexpr std::string_view kLifeAreaProcedures[22] = {
     "Mean15", "Mean7",  "Mean16", "Mean19", "Mean14", "Mean9"};
 } // namespace
 
-std::optional<std::string_view> cardSetup(int position, ReadingState &state)
+std::optional<std::string_view> cardSetup(const content::Spread &spread, int position,
+                                          ReadingState &state)
 {
-    const content::Heading *h = content::positionHeading(state.SpreadCode, position);
+    const content::Heading *h = spread.heading(position);
     if (!h)
         return std::nullopt;
     state.CurrentHouse = h->fixedHouse ? h->fixedHouse : state.PositionHouse[h->dealtHouse];
@@ -40,7 +41,7 @@ std::optional<std::string_view> Mean78(const ReadingState &state)
 
 std::optional<std::string_view> Whatmean(const ReadingState &state)
 {
-    if (state.Option2)
+    if (state.deck == Deck::FullDeck)
         return Mean78(state);
     if (lifeAreaProcedure(state.CurrentCard).empty())
         return std::nullopt;

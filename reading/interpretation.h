@@ -4,14 +4,17 @@
 // an empty optional means "write nothing, leave the box as it is".
 #include "reading/readingstate.h"
 
+#include "content/spreads.h"
+
 #include <optional>
 #include <string_view>
 
 namespace reading {
 
-// Heading of position n in the current SpreadCode; sets CurrentHouse. Writes
-// nothing and leaves CurrentHouse unchanged for a position the spread lacks.
-std::optional<std::string_view> cardSetup(int position, ReadingState &state);
+// Heading of position n of the spread; sets CurrentHouse. Writes nothing and
+// leaves CurrentHouse unchanged for a position the spread lacks.
+std::optional<std::string_view> cardSetup(const content::Spread &spread, int position,
+                                          ReadingState &state);
 
 // Name of the life-area procedure of a Major Arcana card ("Mean5" for card 1),
 // empty for any other index.

@@ -1,19 +1,24 @@
 #pragma once
-// The main window's record of the current reading and of the card shown.
-// Arrays are indexed from 1 as the positions are numbered; element 0 is unused.
+// The record of the current reading and of the card shown. Arrays are indexed
+// from 1 as the positions are numbered; element 0 is unused.
 #include <array>
 #include <cstdint>
+
+// The deck a reading is dealt from and whose texts it shows: the 22 cards of
+// the Major Arcana (life-area texts) or all 78 cards (general texts).
+enum class Deck { MajorArcana, FullDeck };
+
+// Cards in a deck.
+constexpr int deckSize(Deck deck) { return deck == Deck::MajorArcana ? 22 : 78; }
 
 struct ReadingState {
     int16_t CurrentCard = 0;       // card index 1..78
     int CurrentOrientation = 0;    // 1 upright, 2 reversed
     int CurrentHouse = 0;          // life-area key 1..13
-    int16_t SpreadCode = 0;        // 1..11
+    int16_t SpreadCode = 0;        // code of the chosen spread
     std::array<int16_t, 14> PositionCard{};
     std::array<int, 14> PositionOrientation{};
     std::array<int, 13> PositionHouse{};
     std::array<int16_t, 14> DrawnCards{};
-    // Deck choice: the hidden option buttons Option1 (22 cards) / Option2 (78 cards).
-    bool Option1 = false;
-    bool Option2 = false;
+    Deck deck = Deck::MajorArcana;
 };

@@ -58,7 +58,7 @@ Tile::Tile(int position, const QString &tileName, const QString &labelName,
     m_label->setGeometry(twips::rect(120, 360, position == 1 ? 255 : 375, 255));
     m_label->setAccessibleName(ordinal.trimmed());
     // The classic 8-point sans fits " 1st" into the first tile's narrower label.
-    m_label->setFont(fonts::stated("MS Sans Serif", 8));
+    m_label->setFont(fonts::withStandIn("MS Sans Serif", 8));
     m_label->installEventFilter(this);
     hide();
 }

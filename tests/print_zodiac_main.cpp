@@ -4,44 +4,42 @@
 //                          1 when nothing was printed; the time taken goes to stderr
 //   print_zodiac --expect  lists "<page>\t<text>" for the title line and every
 //                          heading the printout must hold
-#include "content/headings.h"
-#include "content/printed.h"
+#include "content/spreads.h"
+#include "platform/clockrandom.h"
+#include "platform/lineprinter.h"
 #include "print/printjob.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
-static QString latin1(std::string_view s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+static QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     constexpr int kZodiac = 6;
+    const content::Spread &zodiac = *content::findSpread(content::spreads(), kZodiac);
 
     if (app.arguments().contains("--expect")) {
         QTextStream out(stdout);
-        out << 1 << '\t' << latin1(content::printedSpreadTitle(kZodiac)) << '\n';
+        out << 1 << '\t' << text(zodiac.printedTitle) << '\n';
         for (int n = 1; n <= 13; ++n)
-            out << (n - 1) / 3 + 1 << '\t' << latin1(content::positionHeading(kZodiac, n)->text)
+            out << (n - 1) / 3 + 1 << '\t' << text(zodiac.heading(n)->text)
                 << '\n';
         return 0;
     }
 
-    ReadingState state;
-    state.SpreadCode = kZodiac;
-    state.Option1 = true;
-    for (int n = 1; n <= 13; ++n) {
-        state.PositionCard[n] = int16_t(n);
-        state.PositionOrientation[n] = n % 2 ? 1 : 2;
-    }
-    for (int k = 1; k <= 12; ++k)
-        state.PositionHouse[k] = k;
+    FixedClockRandom random(30000.0f);
+    reading::ReadingSession session(random);
+    session.chooseSpread(kZodiac);
+    session.deal();
 
     QElapsedTimer timer;
     timer.start();
-    const bool printed = print::PSetup(state);
+    QtLinePrinter printer;
+    const bool printed = print::PSetup(session, printer);
     QTextStream(stderr) << "print_zodiac: " << (printed ? "printed" : "nothing printed") << " in "
                         << timer.elapsed() << " ms\n";
     return printed ? 0 : 1;

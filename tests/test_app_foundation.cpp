@@ -2,10 +2,10 @@
 #include "app/corvan1.h"
 #include "app/form88.h"
 #include "app/form99.h"
-#include "app/program.h"
-#include "media/ctest.h"
+#include "appfixture.h"
+#include "media/cursorthemes.h"
+#include "media/musicplayer.h"
 #include "media/programcursor.h"
-#include "media/titlemusic.h"
 #include "platform/cursorfile.h"
 #include "platform/messagebox.h"
 #include "reading/form5.h"
@@ -20,12 +20,6 @@
 #include <QtTest>
 
 namespace {
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 void closeAll()
 {
     QList<QPointer<QWidget>> windows;
@@ -40,37 +34,60 @@ void closeAll()
 
 class TestAppFoundation : public QObject {
     Q_OBJECT
-    std::function<void()> m_musicOff, m_normalCursor;
+    std::unique_ptr<TestProgram> t;
+    QStringList messages;
+
+    Program &program() { return t->program; }
+    static void trigger(Form99 *f, const char *name)
+    {
+        QAction *a = f->action(name);
+        QVERIFY2(a, name);
+        a->trigger();
+    }
+
 private slots:
     void initTestCase()
     {
         // Run in the data folder, as the program does; no message box may block.
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
-        messagebox::setCapture([](const messagebox::Message &) {});
-        m_musicOff = Program::instance().musicOff;
-        m_normalCursor = Program::instance().normalCursor;
+        messagebox::setCapture([this](const messagebox::Message &m) { messages << m.text; });
     }
     void init()
     {
-        // The program's own steps, except that ending it is left out.
-        Program::instance().endProgram = [] {};
-        Program::instance().musicOff = m_musicOff;
-        Program::instance().normalCursor = m_normalCursor;
+        t = std::make_unique<TestProgram>();
+        messages.clear();
     }
-    void cleanup() { closeAll(); }
+    void cleanup()
+    {
+        t.reset();
+        closeAll();
+    }
+
+    // The start as the program runs it, from the data folder the build made:
+    // every file is found, so no message box appears.
+    void loadingFromTheDataFolderShowsNoMessage()
+    {
+        program().showTitleScreen();
+        QVERIFY(program().window("Corvan1")->isVisible());
+        program().showMainWindow();
+        QCOMPARE(messages, QStringList());
+        // The title screen started its animations and the first track.
+        QVERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
+    }
 
     void defaultsAfterLoad()
     {
-        Form99 *f = Program::instance().showMainWindow();
+        Form99 *f = program().showMainWindow();
+        const ReadingState &reading = program().session().state();
         for (const char *name : {"Major_Arcane", "Celtic_Cross", "Music_ON", "Crystal_Eternity"})
             QVERIFY2(f->action(name)->isChecked(), name);
         for (const char *name : {"Major_Minor_Arcane", "Star_Spread", "Music_OFF", "Andante"})
             QVERIFY2(!f->action(name)->isChecked(), name);
-        QCOMPARE(f->reading.SpreadCode, int16_t(2));
+        QCOMPARE(reading.SpreadCode, int16_t(2));
         QCOMPARE(f->spreadOption(), 4);
-        QVERIFY(f->reading.Option1 && !f->reading.Option2);
-        QCOMPARE(f->reading.CurrentCard, int16_t(0));
-        QCOMPARE(f->reading.PositionCard, (std::array<int16_t, 14>{}));
+        QCOMPARE(reading.deck, Deck::MajorArcana);
+        QCOMPARE(reading.CurrentCard, int16_t(0));
+        QCOMPARE(reading.PositionCard, (std::array<int16_t, 14>{}));
         QVERIFY(f->Command19->isVisible());
         QVERIFY(f->Command20->isHidden());
         for (int n = 1; n <= 13; ++n)
@@ -79,7 +96,7 @@ private slots:
 
     void menuTreeAndCaptions()
     {
-        Form99 *f = Program::instance().showMainWindow();
+        Form99 *f = program().showMainWindow();
         QStringList tops;
         for (QAction *a : f->menuBar()->actions())
             tops << a->text();
@@ -132,24 +149,21 @@ private slots:
     void everyTitleControlOpensTheMainWindow()
     {
         QFETCH(QString, control);
-        QPointer<Corvan1> title = new Corvan1;
-        Program::instance().registerWindow(title);
-        title->Form_Load();
-        QVERIFY(Program::instance().backdrop()->isVisible());
+        QPointer<Corvan1> title = program().showTitleScreen();
+        QVERIFY(program().backdrop()->isVisible());
         QWidget *target = control.isEmpty() ? title.data() : title->findChild<QWidget *>(control);
         QVERIFY(target);
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
         flushDeletes();
         QVERIFY(title.isNull());
-        auto *main = qobject_cast<Form99 *>(Program::instance().window("Form99"));
+        auto *main = qobject_cast<Form99 *>(program().window("Form99"));
         QVERIFY(main && main->isVisible());
-        QVERIFY(Program::instance().backdrop()->isVisible());
+        QVERIFY(program().backdrop()->isVisible());
     }
 
     void creditsRiseAndWrap()
     {
-        Corvan1 title;
-        title.Form_Load();
+        Corvan1 &title = *program().showTitleScreen();
         QCOMPARE(title.creditsTop(), Corvan1::kCreditsHeight);
         QVERIFY(title.tmrScroll->isActive());
         QCOMPARE(title.tmrScroll->interval(), 10);
@@ -169,23 +183,26 @@ private slots:
 
     void exitClosesOpenWindowsInOrder()
     {
-        Program &p = Program::instance();
+        Program &p = program();
         QStringList steps;
-        p.musicOff = [&] { steps << "music off"; };
-        p.normalCursor = [&] { steps << "normal cursor"; };
-        p.endProgram = [&] { steps << "end"; };
+        connect(&p, &Program::closingWindow, this, [&](const QString &name) {
+            steps << (t->plugin.playing() ? "music on" : "music off") + QString(" ") + name;
+        });
+        connect(&p, &Program::finished, this, [&] {
+            steps << "end" << (t->program.cursorThemes().themeCursor()->isAnimated() ? "blue" : "normal");
+        });
         Form99 *f = p.showMainWindow();
         p.form1();
-        f->trigger("Fool"); // opens the card window
+        trigger(f, "Fool"); // opens the card window
         QVERIFY(f->form5() && f->form5()->isVisible());
-        f->trigger("Quit");
-        QCOMPARE(p.lastExitClosed, (QStringList{"Form1", "Form5", "Form99"}));
-        QCOMPARE(steps, (QStringList{"music off", "normal cursor", "end"}));
+        trigger(f, "Quit");
+        QCOMPARE(steps, (QStringList{"music off Form1", "music off Form5", "music off Form99", "end",
+                                     "normal"}));
         QVERIFY(!f->isVisible());
 
         steps.clear();
-        p.showMainWindow()->trigger("Exit");
-        QCOMPARE(steps.last(), QString("end"));
+        trigger(p.showMainWindow(), "Exit");
+        QCOMPARE(steps.last(), QString("normal"));
         QCOMPARE(Program::exitOrder(),
                  (QStringList{"FAQ", "Form1", "Form19", "Form2", "Form21", "Form5", "Form99", "GD2",
                               "GD4", "RHelp", "Corvan1"}));
@@ -193,49 +210,50 @@ private slots:
 
     void musicMenuMovesCheckMarks()
     {
-        Form99 *f = Program::instance().showMainWindow();
-        TitleMusic &music = Corvan1::music();
-        f->trigger("Moon_Goddess");
+        Form99 *f = program().showMainWindow();
+        MusicPlayer &music = program().music();
+        trigger(f, "Moon_Goddess");
         QCOMPARE(QString::fromStdString(music.trackFile()), QString("Night1.xm"));
         QVERIFY(f->action("Moon_Goddess")->isChecked() && f->action("Music_ON")->isChecked());
         QVERIFY(!f->action("Crystal_Eternity")->isChecked());
-        f->trigger("Music_OFF");
+        trigger(f, "Music_OFF");
         QVERIFY(!music.playerExists());
         QVERIFY(f->action("Music_OFF")->isChecked() && !f->action("Music_ON")->isChecked());
-        f->trigger("Music_ON");
+        trigger(f, "Music_ON");
         QVERIFY(music.playerExists());
         QCOMPARE(QString::fromStdString(music.trackFile()), QString("Night1.xm"));
-        f->trigger("Quit"); // the exit sequence stops the music
+        trigger(f, "Quit"); // the exit sequence stops the music
         QVERIFY(!music.playerExists());
     }
 
     void cursorThemes()
     {
-        Form99 *f = Program::instance().showMainWindow();
+        Form99 *f = program().showMainWindow();
         // The Blue theme is the load's last step: an animated cursor in force.
-        QVERIFY(CTest::ThemeCursor && CTest::ThemeCursor->isAnimated());
-        QCOMPARE(ProgramCursor::instance()->current().shape(), Qt::BitmapCursor);
-        f->trigger("Lace_Cursor");
-        const auto lace = CTest::ThemeCursor;
+        CursorThemes &themes = program().cursorThemes();
+        QVERIFY(themes.themeCursor() && themes.themeCursor()->isAnimated());
+        QCOMPARE(f->cursor().shape(), Qt::BitmapCursor);
+        trigger(f, "Lace_Cursor");
+        const auto lace = themes.themeCursor();
         QVERIFY(lace && lace->isAnimated());
-        f->trigger("Normal_Cursor");
-        QVERIFY(CTest::ThemeCursor && !CTest::ThemeCursor->isAnimated());
-        QVERIFY(ProgramCursor::instance()->cursor() == CTest::ThemeCursor);
+        trigger(f, "Normal_Cursor");
+        QVERIFY(themes.themeCursor() && !themes.themeCursor()->isAnimated());
+        QCOMPARE(f->cursor().shape(), Qt::BitmapCursor);
     }
 
     void windowFlags()
     {
-        Form99 *f = Program::instance().showMainWindow();
+        Form99 *f = program().showMainWindow();
         const Qt::WindowFlags flags = f->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
         QCOMPARE(f->centralWidget()->size(), QSize(794, 615));
         QCOMPARE(f->windowTitle(), QString("Corvan Tarot - The Ostrane Arcane - Velwyn Edition"));
-        Form88 *back = Program::instance().backdrop();
+        Form88 *back = program().backdrop();
         QVERIFY(!back->isEnabled());
         QVERIFY(!(back->windowFlags() & Qt::WindowCloseButtonHint));
-        Corvan1 title;
+        Corvan1 &title = *program().showTitleScreen();
         QVERIFY(!(title.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(title.size(), QSize(794, 635));
     }
@@ -244,9 +262,8 @@ private slots:
     // and the title screen up: only Quit/Exit and the title click move on.
     void windowManagerCannotClose()
     {
-        Form99 *f = Program::instance().showMainWindow();
-        QPointer<Corvan1> title = new Corvan1;
-        title->show();
+        Form99 *f = program().showMainWindow();
+        QPointer<Corvan1> title = program().showTitleScreen();
         for (QWidget *w : {static_cast<QWidget *>(f), static_cast<QWidget *>(title.data())}) {
             QVERIFY(w->windowHandle());
             // What the platform delivers when the window manager asks to close.
@@ -255,14 +272,14 @@ private slots:
             flushDeletes();
             QVERIFY2(!title.isNull() && w->isVisible(), qPrintable(w->objectName()));
         }
-        f->trigger("Quit"); // the program's own close still works
+        trigger(f, "Quit"); // the program's own close still works
         QVERIFY(!f->isVisible());
     }
 
     void controlsCarryAccessibleNames()
     {
-        Form99 *f = Program::instance().showMainWindow();
-        Corvan1 title;
+        Form99 *f = program().showMainWindow();
+        Corvan1 &title = *program().showTitleScreen();
         for (QWidget *root : {static_cast<QWidget *>(f), static_cast<QWidget *>(&title)})
             for (QWidget *w : root->findChildren<QWidget *>()) {
                 if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))

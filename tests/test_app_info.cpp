@@ -2,7 +2,7 @@
 // click, the exit sequence, their layout and their fixed texts.
 #include "app/form99.h"
 #include "app/infowindow.h"
-#include "app/program.h"
+#include "appfixture.h"
 #include "content/infotexts.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
@@ -16,9 +16,10 @@ const QStringList kWindows = {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp"
 const QColor kRed(255, 0, 0);
 const QColor kLightOrange(255, 192, 128);
 
-void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+// The program of the running test.
+std::unique_ptr<TestProgram> current;
+Program &prog() {
+    return current->program;
 }
 
 QList<QWidget *> openWindowsNamed(const QString &name) {
@@ -30,7 +31,7 @@ QList<QWidget *> openWindowsNamed(const QString &name) {
 }
 
 QLabel *label(const QString &window, const char *name) {
-    QWidget *w = Program::instance().window(window);
+    QWidget *w = prog().window(window);
     return w ? w->findChild<QLabel *>(name) : nullptr;
 }
 
@@ -44,14 +45,12 @@ class TestAppInfo : public QObject {
   private slots:
     void initTestCase() {
         messagebox::setCapture([](const messagebox::Message &) {});
-        Program::instance().endProgram = [] {};
-        Program::instance().musicOff = nullptr;
-        Program::instance().normalCursor = nullptr;
+    }
+    void init() {
+        current = std::make_unique<TestProgram>();
     }
     void cleanup() {
-        for (const QString &name : kWindows)
-            if (QWidget *w = Program::instance().window(name))
-                delete w;
+        current.reset();
         flushDeletes();
     }
 
@@ -102,9 +101,9 @@ class TestAppInfo : public QObject {
         QFETCH(QRect, headingTwips);
         QFETCH(double, points);
 
-        QVERIFY(!Program::instance().window(window));
-        showInfoWindow(window);
-        QWidget *w = Program::instance().window(window);
+        QVERIFY(!prog().window(window));
+        prog().showInfoWindow(window);
+        QWidget *w = prog().window(window);
         QVERIFY(qobject_cast<InfoWindow *>(w));
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Corvan Tarot - Velwyn Edition"));
@@ -133,19 +132,19 @@ class TestAppInfo : public QObject {
     }
 
     void secondChoiceLeavesOneWindowInFront() {
-        showInfoWindow("FAQ");
-        QPointer<QWidget> faq = Program::instance().window("FAQ");
-        showInfoWindow("GD4");
-        QTRY_COMPARE(QApplication::activeWindow(), Program::instance().window("GD4"));
+        prog().showInfoWindow("FAQ");
+        QPointer<QWidget> faq = prog().window("FAQ");
+        prog().showInfoWindow("GD4");
+        QTRY_COMPARE(QApplication::activeWindow(), prog().window("GD4"));
 
-        showInfoWindow("FAQ");
+        prog().showInfoWindow("FAQ");
         flushDeletes();
         QVERIFY(faq);
-        QCOMPARE(Program::instance().window("FAQ"), faq.data());
+        QCOMPARE(prog().window("FAQ"), faq.data());
         QCOMPARE(openWindowsNamed("FAQ").size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), faq.data());
         // Several information windows may be open at once.
-        QVERIFY(Program::instance().window("GD4")->isVisible());
+        QVERIFY(prog().window("GD4")->isVisible());
     }
 
     void clickCloses_data() {
@@ -169,8 +168,8 @@ class TestAppInfo : public QObject {
         QFETCH(QString, target);
         QFETCH(QPoint, at);
 
-        showInfoWindow(window);
-        QPointer<QWidget> w = Program::instance().window(window);
+        prog().showInfoWindow(window);
+        QPointer<QWidget> w = prog().window(window);
         QVERIFY(w);
         QWidget *clicked = target.isEmpty() ? w.data() : w->findChild<QLabel *>(target);
         QVERIFY(clicked);
@@ -179,11 +178,11 @@ class TestAppInfo : public QObject {
         QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
         flushDeletes();
         QVERIFY(!w);
-        QVERIFY(!Program::instance().window(window));
+        QVERIFY(!prog().window(window));
 
         // The next choice makes it anew, with the same texts.
-        showInfoWindow(window);
-        QWidget *again = Program::instance().window(window);
+        prog().showInfoWindow(window);
+        QWidget *again = prog().window(window);
         QVERIFY(again && again->isVisible());
         QCOMPARE(again->findChildren<QLabel *>().size(),
                  qsizetype(std::count_if(content::infoTexts().begin(), content::infoTexts().end(),
@@ -195,14 +194,14 @@ class TestAppInfo : public QObject {
     }
 
     void closeBoxAndEscapeClose() {
-        showInfoWindow("Form19");
-        QPointer<QWidget> w = Program::instance().window("Form19");
+        prog().showInfoWindow("Form19");
+        QPointer<QWidget> w = prog().window("Form19");
         w->close();
         flushDeletes();
         QVERIFY(!w);
 
-        showInfoWindow("RHelp");
-        w = Program::instance().window("RHelp");
+        prog().showInfoWindow("RHelp");
+        w = prog().window("RHelp");
         QTest::keyClick(w.data(), Qt::Key_Escape);
         flushDeletes();
         QVERIFY(!w);
@@ -210,51 +209,51 @@ class TestAppInfo : public QObject {
 
     void choiceRightAfterCloseMakesNewWindow() {
         // Closed but not yet deleted: choosing it again must not revive the old one.
-        showInfoWindow("GD2");
-        QPointer<QWidget> old = Program::instance().window("GD2");
+        prog().showInfoWindow("GD2");
+        QPointer<QWidget> old = prog().window("GD2");
         old->close();
-        showInfoWindow("GD2");
-        QWidget *fresh = Program::instance().window("GD2");
+        prog().showInfoWindow("GD2");
+        QWidget *fresh = prog().window("GD2");
         QVERIFY(fresh != old.data());
         QVERIFY(fresh->isVisible());
         flushDeletes();
         QVERIFY(!old);
-        QCOMPARE(Program::instance().window("GD2"), fresh);
+        QCOMPARE(prog().window("GD2"), fresh);
         QCOMPARE(openWindowsNamed("GD2").size(), 1);
     }
 
     void unknownNameOpensNothing() {
         const int before = QApplication::topLevelWidgets().size();
-        showInfoWindow("Form5");
-        showInfoWindow("faq");
+        prog().showInfoWindow("Form5");
+        prog().showInfoWindow("faq");
         QCOMPARE(QApplication::topLevelWidgets().size(), before);
-        QVERIFY(!Program::instance().window("faq"));
+        QVERIFY(!prog().window("faq"));
     }
 
     void menuItemsOpenTheirWindows() {
-        Form99 *main = Program::instance().showMainWindow();
+        Form99 *main = prog().showMainWindow();
         const std::pair<const char *, const char *> items[] = {
             {"Freq", "FAQ"},          {"Program_History", "GD4"},
             {"Problem_Analysis", "Form21"}, {"Program_List", "Form2"},
             {"Program_Installation", "Form19"}, {"Program_Help_Text", "RHelp"},
             {"Credits", "GD2"}};
         for (const auto &[item, window] : items) {
-            main->trigger(item);
-            QWidget *w = Program::instance().window(window);
+            main->action(item)->trigger();
+            QWidget *w = prog().window(window);
             QVERIFY2(w && w->isVisible(), item);
         }
-        delete main;
     }
 
     void exitSequenceClosesOpenOnes() {
         for (const char *name : {"RHelp", "FAQ", "GD2", "Form21"})
-            showInfoWindow(name);
+            prog().showInfoWindow(name);
         QList<QPointer<QWidget>> open;
         for (const char *name : {"RHelp", "FAQ", "GD2", "Form21"})
-            open << Program::instance().window(name);
-        Program::instance().ExitProgram();
-        QCOMPARE(Program::instance().lastExitClosed,
-                 (QStringList{"FAQ", "Form21", "GD2", "RHelp"}));
+            open << prog().window(name);
+        QStringList closed;
+        connect(&prog(), &Program::closingWindow, this, [&](const QString &n) { closed << n; });
+        prog().ExitProgram();
+        QCOMPARE(closed, (QStringList{"FAQ", "Form21", "GD2", "RHelp"}));
         flushDeletes();
         for (const QPointer<QWidget> &w : open)
             QVERIFY(!w);
@@ -337,14 +336,14 @@ class TestAppInfo : public QObject {
         QFETCH(QString, window);
         QFETCH(QString, label);
         QFETCH(QString, text);
-        showInfoWindow(window);
+        prog().showInfoWindow(window);
         QLabel *l = ::label(window, qPrintable(label));
         QVERIFY(l);
         QCOMPARE(l->text(), text);
     }
 
     void quotedPartsOfWrittenTexts() {
-        showInfoWindow("FAQ");
+        prog().showInfoWindow("FAQ");
         const QStringList faq = ::label("FAQ", "Label1")->text().split('\n');
         const QStringList questions = {
             "1. Is or will the program be available in another language?",
@@ -363,7 +362,7 @@ class TestAppInfo : public QObject {
                  QString("By itself, tarot may be alot of things but it is not occult."));
         QCOMPARE(faq[at + 1], faq.last());
 
-        showInfoWindow("GD2");
+        prog().showInfoWindow("GD2");
         for (const char *name : {"Label6", "Label8", "Label10", "Label13"})
             QVERIFY2(::label("GD2", name)->text().startsWith("Written and Performed by "), name);
     }
@@ -372,8 +371,8 @@ class TestAppInfo : public QObject {
         // Every label of every window: inside the client area, in one of the two
         // colours, bold, with an accessible name, and its wrapped text within its box.
         for (const QString &name : kWindows) {
-            showInfoWindow(name);
-            QWidget *w = Program::instance().window(name);
+            prog().showInfoWindow(name);
+            QWidget *w = prog().window(name);
             const QList<QLabel *> labels = w->findChildren<QLabel *>();
             QVERIFY(!labels.isEmpty());
             for (const QLabel *l : labels) {

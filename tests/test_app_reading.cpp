@@ -1,13 +1,17 @@
 // The reading table as a user drives it: spreads and decks, the deal, the card
-// reading window, turning the picture and the Cards menu.
+// reading window, turning the picture, the Cards menu and printing.
 #include "app/form99.h"
-#include "app/program.h"
+#include "appfixture.h"
 #include "content/catalogue.h"
+#include "content/general.h"
 #include "content/lifearea.h"
 #include "content/menus.h"
 #include "content/spreads.h"
+#include "media/cursorthemes.h"
+#include "media/musicplayer.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "platform/windowkit.h"
 #include "reading/form5.h"
 #include "reading/tablelayout.h"
 #include "reading/tile.h"
@@ -15,36 +19,55 @@
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), int(s.size())); }
+#include <algorithm>
 
-void flushDeletes()
+namespace {
+// The scripted draws that lay out these cards first (the rest of the 13 from
+// the lowest unused numbers), keys 1..12, and these orientations first (the
+// rest upright).
+std::vector<float> script(std::vector<int> cards, std::vector<int> orientations, Deck deck)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    std::array<int, 13> c{}, o{};
+    for (int n = 0, next = 1; n < 13; ++n) {
+        if (n < int(cards.size())) {
+            c[n] = cards[n];
+            continue;
+        }
+        while (std::find(cards.begin(), cards.end(), next) != cards.end())
+            ++next;
+        c[n] = next++;
+    }
+    for (int n = 0; n < 13; ++n)
+        o[n] = n < int(orientations.size()) ? orientations[n] : 1;
+    return dealScript(c, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, o, deckSize(deck));
 }
 } // namespace
 
 class TestAppReading : public QObject {
     Q_OBJECT
+    std::unique_ptr<TestProgram> t;
     Form99 *f = nullptr;
     int messages = 0;
 
-    // A reading with known cards, as if dealt.
-    void layOut(std::initializer_list<int> cards, std::initializer_list<int> orientations)
+    const ReadingState &reading() const { return t->program.session().state(); }
+
+    // A reading with known cards, dealt through the window.
+    void layOut(std::vector<int> cards, std::vector<int> orientations)
     {
+        t->random.replay(script(cards, orientations, t->program.session().deck()));
         f->Command19_Click();
-        int n = 1;
-        for (int c : cards)
-            f->reading.PositionCard[n++] = static_cast<int16_t>(c);
-        n = 1;
-        for (int o : orientations)
-            f->reading.PositionOrientation[n++] = o;
+    }
+    void trigger(const char *name)
+    {
+        QAction *a = f->action(name);
+        QVERIFY2(a, name);
+        a->trigger();
     }
 
 private slots:
@@ -52,18 +75,16 @@ private slots:
     {
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
         messagebox::setCapture([this](const messagebox::Message &) { ++messages; });
-        Program::instance().endProgram = [] {};
-        Program::instance().setRandom(std::make_unique<FixedClockRandom>(5000.0f));
     }
     void init()
     {
-        f = Program::instance().showMainWindow();
+        t = std::make_unique<TestProgram>();
+        f = t->program.showMainWindow();
         messages = 0;
     }
     void cleanup()
     {
-        delete f->form5();
-        delete f;
+        t.reset();
         flushDeletes();
     }
 
@@ -72,14 +93,14 @@ private slots:
         const QRect panel = f->Picture6->geometry();
         const QRect endButton = f->Command20->geometry();
         for (const content::Spread &s : content::spreads()) {
-            f->trigger(qs(s.menuName));
-            QCOMPARE(int(f->reading.SpreadCode), s.code);
+            trigger(s.menuName.data());
+            QCOMPARE(int(reading().SpreadCode), s.code);
             QCOMPARE(f->spreadOption(), s.option);
             f->Command19_Click();
             for (int n = 1; n <= 13; ++n) {
                 Tile *tile = f->tiles[n];
-                QCOMPARE(tile->isVisible(), n <= s.positions);
-                if (n > s.positions)
+                QCOMPARE(tile->isVisible(), n <= s.positions());
+                if (n > s.positions())
                     continue;
                 const content::TablePlace &p = s.places[n - 1];
                 QCOMPARE(tile->pos(), tablelayout::toPixels(p.x, p.y));
@@ -95,13 +116,50 @@ private slots:
         QCOMPARE(tablelayout::toPixels(4792, 3891), QPoint(317, 224));
     }
 
+    // The menu offers the spreads of the table in their menu order, one
+    // checked, and check marks follow the session alone.
+    void menusFollowTheSession()
+    {
+        const QList<QAction *> items = f->action("Card_Spread")->menu()->actions();
+        QCOMPARE(items.size(), int(content::spreads().size()));
+        const QStringList order = {"Star_Spread",        "Celtic_Cross",     "French_Cross",
+                                   "Daily_Horoscope",    "Weekly_Horoscope", "Question_Answers",
+                                   "Planetary_Spread",   "Consequences_Spread", "ThreePPF",
+                                   "NinePPF",            "Zodiac_Spread"};
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(items[i]->objectName(), order[i]);
+        QVERIFY(f->action("Celtic_Cross")->isChecked());
+        QVERIFY(f->action("Major_Arcane")->isChecked());
+        QVERIFY(f->action("Music_ON")->isChecked() && !f->action("Music_OFF")->isChecked());
+        QVERIFY(f->action("Crystal_Eternity")->isChecked());
+
+        // Changes made on the session show in the menus.
+        t->program.session().setDeck(Deck::FullDeck);
+        QVERIFY(f->action("Major_Minor_Arcane")->isChecked());
+        QVERIFY(!f->action("Major_Arcane")->isChecked());
+        t->program.session().chooseSpread(6);
+        QVERIFY(f->action("Zodiac_Spread")->isChecked() && !f->action("Celtic_Cross")->isChecked());
+
+        // A click on the checked deck or track keeps its mark.
+        trigger("Major_Minor_Arcane");
+        QVERIFY(f->action("Major_Minor_Arcane")->isChecked());
+        trigger("Andante");
+        trigger("Andante");
+        QVERIFY(f->action("Andante")->isChecked() && !f->action("Crystal_Eternity")->isChecked());
+        trigger("Music_OFF");
+        QVERIFY(f->action("Music_OFF")->isChecked() && !f->action("Music_ON")->isChecked());
+        QVERIFY(!t->plugin.playing());
+        trigger("Music_ON");
+        QVERIFY(t->plugin.playing());
+    }
+
     void spreadCannotChangeWhileLaidOut()
     {
         f->Text1->setPlainText("Will it rain?");
         f->Command19_Click();
         QVERIFY(f->Text1->toPlainText().isEmpty());
-        f->trigger("Zodiac_Spread");
-        QCOMPARE(int(f->reading.SpreadCode), 2);
+        trigger("Zodiac_Spread");
+        QCOMPARE(int(reading().SpreadCode), 2);
         QVERIFY(f->action("Celtic_Cross")->isChecked());
         QVERIFY(!f->action("Zodiac_Spread")->isChecked());
         QVERIFY(f->tiles[10]->isVisible() && f->tiles[11]->isHidden());
@@ -111,8 +169,8 @@ private slots:
         QVERIFY(f->Text1->toPlainText().isEmpty());
         QCOMPARE(f->Command19->text(), QString("Shuffle Cards"));
         QVERIFY(f->Picture23->isVisible() && f->Label23->isVisible());
-        f->trigger("Zodiac_Spread");
-        QCOMPARE(int(f->reading.SpreadCode), 6);
+        trigger("Zodiac_Spread");
+        QCOMPARE(int(reading().SpreadCode), 6);
         int checked = 0;
         for (const content::Spread &s : content::spreads())
             checked += f->action(qs(s.menuName))->isChecked();
@@ -125,27 +183,34 @@ private slots:
     void deckChangesAtAnyTimeAndCountsAtTheNextDeal()
     {
         f->Command19_Click();
-        const auto dealt = f->reading.PositionCard;
-        f->trigger("Major_Minor_Arcane");
-        QVERIFY(f->reading.Option2 && !f->reading.Option1);
+        const auto dealt = reading().PositionCard;
+        trigger("Major_Minor_Arcane");
+        QCOMPARE(t->program.session().deck(), Deck::FullDeck);
         QVERIFY(f->action("Major_Minor_Arcane")->isChecked());
         QVERIFY(!f->action("Major_Arcane")->isChecked());
-        QCOMPARE(f->reading.PositionCard, dealt);
+        QCOMPARE(reading().PositionCard, dealt);
         f->Command20_Click();
-        bool sawMinor = false;
-        for (int i = 0; i < 20 && !sawMinor; ++i) {
-            f->Command19_Click();
-            for (int n = 1; n <= 13; ++n)
-                sawMinor |= f->reading.PositionCard[n] > 22;
-            f->Command20_Click();
+        layOut({60}, {1});
+        QCOMPARE(reading().PositionCard[1], 60);
+    }
+
+    // Every tile opens the card the session dealt to its position.
+    void dealtTilesShowTheSessionsCards()
+    {
+        trigger("Zodiac_Spread");
+        layOut({13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {});
+        for (int n = 1; n <= 13; ++n) {
+            QTest::mouseClick(f->tiles[n], Qt::LeftButton);
+            const content::CardEntry *card = content::cardEntry(reading().PositionCard[n]);
+            QCOMPARE(f->form5()->Text3->text(), qs(card->numberName));
+            QCOMPARE(reading().PositionCard[n], 14 - n);
         }
-        QVERIFY(sawMinor);
     }
 
     void openingPositionsFillsTheWindow()
     {
-        f->trigger("Zodiac_Spread");
-        layOut({1, 2, 40}, {1, 2, 1});
+        trigger("Zodiac_Spread");
+        layOut({1, 2, 40, 5}, {1, 2, 1, 1});
         f->tiles[1]->label()->setFocus();
         QTest::mouseClick(f->tiles[1]->label(), Qt::LeftButton);
         Form5 *w = f->form5();
@@ -155,35 +220,34 @@ private slots:
         QVERIFY(w->Text4->text().startsWith("POSITIVE ATTRIBUTES OF  WILL, MASTERY"));
         QCOMPARE(w->Text2->text(), QString("EGO, INITIATIVE, PHYSICAL APPEARANCE, TEMPERAMENT:"));
         QVERIFY(w->Text5->text().startsWith("YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE."));
-        QCOMPARE(f->reading.CurrentHouse, 1);
+        QCOMPARE(reading().CurrentHouse, 1);
 
-        // A second tile refills the same window; a Minor card with the 22-card
-        // deck leaves the interpretation as it was.
-        const QString before = w->Text5->text();
+        // A second tile refills the same window. A Minor card read with the
+        // 22-card deck has no text: the box is emptied rather than left with
+        // the previous card's interpretation under the new card's name.
         QTest::keyClick(f->tiles[3], Qt::Key_Return);
         QCOMPARE(f->form5(), w);
         QCOMPARE(w->Text3->text(), QString("40 - Page of Cups"));
         QCOMPARE(w->Text6->text(), QString("The Princess of the Waters"));
         QCOMPARE(w->Text2->text(), QString("BUSINESS, COMMUNICATION, NEIGHBORS, PERCEPTION, POWER:"));
-        QCOMPARE(w->Text5->text(), before);
+        QCOMPARE(w->Text5->text(), QString());
         QVERIFY(w->Picture5->accessibleDescription().contains("40 - Page of Cups"));
 
         // Position 13 of the Zodiac hands the overview key 13 to the interpretation.
-        f->reading.PositionCard[13] = 4;
-        f->reading.PositionOrientation[13] = 1;
         f->openPosition(13);
+        const int last = reading().PositionCard[13];
         QCOMPARE(w->Text2->text(), QString("THE COMPREHENSIVE OVERVIEW OF THIS READING:"));
-        QCOMPARE(f->reading.CurrentHouse, 13);
-        QCOMPARE(w->Text5->text(), qs(content::lifeAreaText(4, 13, 1)));
+        QCOMPARE(reading().CurrentHouse, 13);
+        QCOMPARE(w->Text5->text(), qs(content::lifeAreaText(last, 13, 1)));
 
         QTest::mouseClick(f->tiles[2], Qt::LeftButton);
         QVERIFY(w->Picture5->accessibleDescription().endsWith("reversed"));
         QVERIFY(w->Text5->text().startsWith("YOU"));
 
         // The deck is read when the position is opened, not when it was dealt.
-        f->trigger("Major_Minor_Arcane");
+        trigger("Major_Minor_Arcane");
         f->openPosition(1);
-        QVERIFY(w->Text5->text().startsWith("SKILL AND INITIATIVE"));
+        QCOMPARE(w->Text5->text(), qs(content::generalText(1)));
     }
 
     // Screen readers see each tile as a button named by its ordinal and can press it.
@@ -204,16 +268,16 @@ private slots:
 
     void pictureTurnsOverOnClick()
     {
-        layOut({7, 7}, {1, 2});
-        f->openPosition(1);
+        layOut({7}, {2});
+        f->Card_Lookup(7); // upright
         Form5 *w = f->form5();
         const QImage upright = w->Picture5->surface();
         QVERIFY(!upright.isNull());
-        f->openPosition(2); // same card, reversed: turned exactly once
+        f->openPosition(1); // the same card reversed: turned exactly once
         QCOMPARE(w->Picture5->surface(), upright.mirrored(false, true));
         QTest::mouseClick(w->Picture5, Qt::LeftButton);
         QCOMPARE(w->Picture5->surface(), upright);
-        QCOMPARE(f->reading.CurrentOrientation, 2);
+        QCOMPARE(reading().CurrentOrientation, 2);
         QVERIFY(w->isVisible());
         f->Rotate();
         f->Rotate();
@@ -236,25 +300,20 @@ private slots:
         }
     }
 
-    void missingOrOutOfRangeCardsChangeNothing()
+    void missingPictureKeepsTheBox()
     {
         QTemporaryDir dir;
         const QString data = QDir::currentPath();
         QFile::copy(data + "/Card7.BMP", dir.filePath("Card7.BMP"));
         QDir::setCurrent(dir.path());
-        layOut({7, 5, 0}, {1, 2, 1});
+        layOut({7, 5}, {1, 2});
         f->openPosition(1);
         Form5 *w = f->form5();
         const QImage seven = w->Picture5->surface();
         f->openPosition(2); // Card5.BMP missing: texts written, picture kept but turned
         QCOMPARE(w->Text3->text(), QString("5 - The Hierophant"));
         QCOMPARE(w->Picture5->surface(), seven.mirrored(false, true));
-        f->openPosition(3); // index 0: none of the five controls change
-        QCOMPARE(w->Text3->text(), QString("5 - The Hierophant"));
-        QCOMPARE(w->Picture5->surface(), seven.mirrored(false, true));
-        f->reading.CurrentCard = 79;
-        f->Image1();
-        f->Rhead1();
+        f->openPosition(14); // no such position: nothing changes
         QCOMPARE(w->Text3->text(), QString("5 - The Hierophant"));
         QCOMPARE(messages, 0);
         QDir::setCurrent(data);
@@ -275,47 +334,110 @@ private slots:
         QCOMPARE(f->form5()->Picture5->surface(), before.mirrored(false, true));
     }
 
-    void printingWithoutPrinterShowsNothing()
+    // "Print Reading" prints the reading on the table through the printer the
+    // program was given, position by position as the tiles open.
+    void printReadingSendsTheReading()
     {
-        f->Command19_Click();
-        const int windows = QApplication::topLevelWidgets().size();
-        f->trigger("Print_Reading");
+        trigger("Daily_Horoscope");
+        layOut({1}, {1});
+        trigger("Print_Reading");
         QCOMPARE(messages, 0);
-        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        const auto pages = t->printer.pages();
+        QCOMPARE(pages.size(), size_t(1));
+        const std::vector<std::string> &page = pages[0];
+        const std::vector<std::string> expectedStart = {"", "", "", "", "", "Your Daily Horoscope", "",
+                                                        "", "", "1  The Magician",
+                                                        "The Magus of Power"};
+        QVERIFY(std::equal(expectedStart.begin(), expectedStart.end(), page.begin()));
+        QVERIFY(std::find(page.begin(), page.end(), "YOUR HOROSCOPE FOR THE DAY:") != page.end());
+        QCOMPARE(page.back(), std::string("EASIER."));
+        QCOMPARE(t->printer.calls.back(), std::string("end"));
         QVERIFY(f->tiles[1]->isVisible());
     }
 
     void cardsMenuOpensEveryCardUpright()
     {
         layOut({9, 10}, {2, 2});
-        const auto dealt = f->reading.PositionCard;
+        const auto dealt = reading().PositionCard;
         QSet<int> seen;
         QString suit; // the suit submenu an item lies in
         for (const content::MenuRow &row : content::mainMenu()) {
-            if (row.level == 2 && !row.card)
+            if (row.level == 2 && row.command == content::MenuCommand::Submenu)
                 suit = qs(row.caption);
-            if (!row.card)
+            if (row.command != content::MenuCommand::LookUpCard)
                 continue;
-            f->trigger(qs(row.name));
+            trigger(row.name.data());
             Form5 *w = f->form5();
-            QCOMPARE(int(f->reading.CurrentCard), row.card);
-            QCOMPARE(f->reading.CurrentOrientation, 1);
+            QCOMPARE(int(reading().CurrentCard), row.arg);
+            QCOMPARE(reading().CurrentOrientation, 1);
             QCOMPARE(w->Text2->text(), QString("GENERAL INTERPRETATION:"));
+            QCOMPARE(w->Text5->text(), qs(content::generalText(row.arg)));
             // The item names its card (the suit comes from its submenu).
             const QString caption = qs(row.caption).remove("The ");
             QVERIFY2(w->Text3->text().contains(caption), qPrintable(w->Text3->text()));
             if (row.level == 3)
                 QVERIFY2(w->Text3->text().endsWith(suit), qPrintable(w->Text3->text()));
-            seen.insert(row.card);
+            seen.insert(row.arg);
         }
         QCOMPARE(seen.size(), 78);
-        QCOMPARE(f->reading.PositionCard, dealt);
+        QCOMPARE(reading().PositionCard, dealt);
 
-        f->trigger("Magician");
-        QVERIFY(f->form5()->Text5->text().startsWith("SKILL AND INITIATIVE"));
         f->openPosition(1); // a position shows its own card again
         QCOMPARE(f->form5()->Text3->text(), QString("9 - The Hermit"));
-        QCOMPARE(f->reading.CurrentOrientation, 2);
+        QCOMPARE(reading().CurrentOrientation, 2);
+    }
+
+    // A spread added to the table is offered, dealt, laid out and printed with
+    // no other change: the menus, tiles and print job all follow the record.
+    void aTwelfthSpreadNeedsOnlyItsRecord()
+    {
+        static constexpr content::Heading kHeadings[] = {
+            {"THE FIRST OF TWO:", 0, 3},
+            {"THE SECOND OF TWO:", 9, 0},
+        };
+        std::vector<content::Spread> table(content::spreads().begin(), content::spreads().end());
+        content::Spread twelfth{12, "Two_Card_Spread", "Two Cards", 14, 12, kHeadings,
+                                "Two Cards for a Quick Answer",
+                                {{{4000, 4000}, {7000, 4000}}}};
+        table.push_back(twelfth);
+
+        ScriptedRandom random(script({21, 22}, {2, 1}, Deck::MajorArcana));
+        reading::ReadingSession session(random, table, content::kStartSpreadCode);
+        FakeModPlug plugin;
+        MusicPlayer music(plugin, [] { return std::intptr_t(0); });
+        ProgramCursor cursor;
+        CursorThemes cursors(cursor);
+        RecordingPrinter printer;
+        Form99 window(session, music, cursors,
+                      [&printer] { return std::make_unique<ForwardingPrinter>(printer); });
+        window.showCentred();
+
+        QAction *item = window.action("Two_Card_Spread");
+        QVERIFY(item);
+        QCOMPARE(item->text(), QString("Two Cards"));
+        QCOMPARE(window.action("Card_Spread")->menu()->actions().size(), 12);
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QCOMPARE(window.spreadOption(), 14);
+
+        window.Command19_Click();
+        QVERIFY(window.tiles[1]->isVisible() && window.tiles[2]->isVisible());
+        QVERIFY(window.tiles[3]->isHidden());
+        QCOMPARE(window.tiles[2]->pos(), tablelayout::toPixels(7000, 4000));
+        window.openPosition(2);
+        QCOMPARE(window.form5()->Text3->text(), QString("22 - The Fool"));
+        QCOMPARE(window.form5()->Text2->text(), QString("THE SECOND OF TWO:"));
+        QCOMPARE(window.form5()->Text5->text(), qs(content::lifeAreaText(22, 9, 1)));
+
+        window.action("Print_Reading")->trigger();
+        const auto pages = printer.pages();
+        QCOMPARE(pages.size(), size_t(1));
+        const auto &page = pages[0];
+        QCOMPARE(page[5], std::string("Two Cards for a Quick Answer"));
+        for (const char *line : {"21  The World", "THE FIRST OF TWO:", "22  The Fool",
+                                 "THE SECOND OF TWO:"})
+            QVERIFY2(std::find(page.begin(), page.end(), line) != page.end(), line);
+        delete window.form5();
     }
 };
 

@@ -1,5 +1,5 @@
 #include "cursorfixtures.h"
-#include "media/ctest.h"
+#include "media/cursorthemes.h"
 #include "media/programcursor.h"
 
 #include <QDir>
@@ -57,6 +57,8 @@ class TestMediaCursor : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
     QString m_oldDir;
+    std::unique_ptr<ProgramCursor> m_cursor;
+    std::unique_ptr<CursorThemes> m_themes;
 
 private slots:
     void initTestCase()
@@ -65,12 +67,18 @@ private slots:
         m_oldDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
-    void cleanupTestCase() { QDir::setCurrent(m_oldDir); }
+    void cleanupTestCase()
+    {
+        m_themes.reset();
+        m_cursor.reset();
+        QDir::setCurrent(m_oldDir);
+    }
 
     void init()
     {
-        delete ProgramCursor::instance();
-        CTest::ThemeCursor.reset();
+        m_themes.reset();
+        m_cursor = std::make_unique<ProgramCursor>();
+        m_themes = std::make_unique<CursorThemes>(*m_cursor);
         writeFile("Lace.ani", laceFile());
         writeFile("Blue.ani", blueFile());
         writeFile("NORMAL01.cur", cur(picture(NormalColour), NormalHotSpot));
@@ -96,18 +104,20 @@ private slots:
         QFETCH(int, interval);
         QWidget window;
         window.show();
-        const std::function<void()> actions[] = {CTest::SetLaceCursor, CTest::SetBlueCursor,
-                                                 CTest::SetNormalCursor};
+        CursorThemes &t = *m_themes;
+        const std::function<void()> actions[] = {[&] { t.SetLaceCursor(); },
+                                                 [&] { t.SetBlueCursor(); },
+                                                 [&] { t.SetNormalCursor(); }};
         actions[action]();
-        QVERIFY(CTest::ThemeCursor);
-        QCOMPARE(CTest::ThemeCursor->frames.size(), frames);
-        QCOMPARE(ProgramCursor::instance()->cursor(), CTest::ThemeCursor);
+        QVERIFY(m_themes->themeCursor());
+        QCOMPARE(m_themes->themeCursor()->frames.size(), frames);
+        QCOMPARE(m_cursor.get()->cursor(), m_themes->themeCursor());
         QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(shownColour(window), colour);
         QCOMPARE(window.cursor().hotSpot(), hotSpot);
-        QCOMPARE(ProgramCursor::instance()->isAnimating(), interval > 0);
+        QCOMPARE(m_cursor.get()->isAnimating(), interval > 0);
         if (interval > 0)
-            QCOMPARE(ProgramCursor::instance()->stepInterval(), interval);
+            QCOMPARE(m_cursor.get()->stepInterval(), interval);
     }
 
     void blueReachesEveryWindowButNotOwnCursors()
@@ -118,7 +128,7 @@ private slots:
         pointing.setCursor(Qt::PointingHandCursor);
         before.show();
         pointing.show();
-        CTest::SetBlueCursor();
+        m_themes->SetBlueCursor();
 
         QWidget after;
         after.show();
@@ -132,7 +142,7 @@ private slots:
         QCOMPARE(pointing.cursor().shape(), Qt::PointingHandCursor);
         // A window that picks its own cursor later keeps it through the animation.
         after.setCursor(Qt::WaitCursor);
-        ProgramCursor::instance()->advance();
+        m_cursor.get()->advance();
         QCOMPARE(after.cursor().shape(), Qt::WaitCursor);
         QCOMPARE(shownColour(before), BlueColours[BlueSeq[1]]);
         box.close();
@@ -142,8 +152,8 @@ private slots:
     {
         QWidget window;
         window.show();
-        CTest::SetBlueCursor();
-        ProgramCursor *pc = ProgramCursor::instance();
+        m_themes->SetBlueCursor();
+        ProgramCursor *pc = m_cursor.get();
         // Two rounds, so the wrap back to the first step is covered.
         for (int i = 0; i < 2 * BlueSeq.size(); ++i) {
             const int step = i % BlueSeq.size();
@@ -160,13 +170,13 @@ private slots:
     {
         QWidget window;
         window.show();
-        CTest::SetLaceCursor();
-        ProgramCursor::instance()->advance();
+        m_themes->SetLaceCursor();
+        m_cursor.get()->advance();
         QCOMPARE(shownColour(window), LaceColours[1]);
-        CTest::SetNormalCursor();
+        m_themes->SetNormalCursor();
         QCOMPARE(shownColour(window), NormalColour);
         QCOMPARE(window.cursor().hotSpot(), NormalHotSpot);
-        QVERIFY(!ProgramCursor::instance()->isAnimating());
+        QVERIFY(!m_cursor.get()->isAnimating());
         QWidget later;
         later.show();
         QCOMPARE(shownColour(later), NormalColour);
@@ -176,13 +186,13 @@ private slots:
     {
         QWidget window;
         window.show();
-        CTest::SetBlueCursor();
-        ProgramCursor::instance()->advance();
-        const std::shared_ptr<const CursorFile> first = CTest::ThemeCursor;
+        m_themes->SetBlueCursor();
+        m_cursor.get()->advance();
+        const std::shared_ptr<const CursorFile> first = m_themes->themeCursor();
         writeFile("Blue.ani", blueFile({Qt::green, Qt::red, Qt::gray}));
-        CTest::SetBlueCursor();
-        QVERIFY(CTest::ThemeCursor != first);
-        QCOMPARE(ProgramCursor::instance()->step(), 0);
+        m_themes->SetBlueCursor();
+        QVERIFY(m_themes->themeCursor() != first);
+        QCOMPARE(m_cursor.get()->step(), 0);
         QCOMPARE(shownColour(window), QColor(Qt::green));
     }
 
@@ -204,20 +214,22 @@ private slots:
         QFETCH(int, action);
         QWidget window;
         window.show();
-        CTest::SetBlueCursor();
-        const std::shared_ptr<const CursorFile> blue = CTest::ThemeCursor;
+        m_themes->SetBlueCursor();
+        const std::shared_ptr<const CursorFile> blue = m_themes->themeCursor();
         QVERIFY(blue);
         if (content.isNull())
             QVERIFY(QFile::remove(file));
         else
             writeFile(file, content);
-        const std::function<void()> actions[] = {CTest::SetLaceCursor, CTest::SetBlueCursor,
-                                                 CTest::SetNormalCursor};
+        CursorThemes &t = *m_themes;
+        const std::function<void()> actions[] = {[&] { t.SetLaceCursor(); },
+                                                 [&] { t.SetBlueCursor(); },
+                                                 [&] { t.SetNormalCursor(); }};
         actions[action]();
-        QVERIFY(!CTest::ThemeCursor);
-        QCOMPARE(ProgramCursor::instance()->cursor(), blue);
+        QVERIFY(!m_themes->themeCursor());
+        QCOMPARE(m_cursor.get()->cursor(), blue);
         QCOMPARE(shownColour(window), BlueColours[0]);
-        QVERIFY(ProgramCursor::instance()->isAnimating());
+        QVERIFY(m_cursor.get()->isAnimating());
     }
 
     void missingBlueLeavesDefaultArrow()
@@ -225,11 +237,11 @@ private slots:
         QVERIFY(QFile::remove("Blue.ani"));
         QWidget window;
         window.show();
-        CTest::SetBlueCursor();
-        QVERIFY(!CTest::ThemeCursor);
+        m_themes->SetBlueCursor();
+        QVERIFY(!m_themes->themeCursor());
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!window.testAttribute(Qt::WA_SetCursor));
-        QVERIFY(!ProgramCursor::instance()->isAnimating());
+        QVERIFY(!m_cursor.get()->isAnimating());
     }
 };
 

@@ -1,4 +1,5 @@
-#include "media/titlemusic.h"
+#include "media/musicplayer.h"
+#include "readingfixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -6,51 +7,6 @@
 #include <set>
 
 namespace {
-
-// Records every call as text and checks that no second player is ever created
-// while one is alive.
-class FakeModPlug : public ModPlug {
-  public:
-    std::int32_t ModPlug_CreateEx(const std::string &params) override {
-        const std::int32_t h = m_next++;
-        if (!m_live.empty())
-            overlapping = true;
-        m_live.insert(h);
-        log << QStringLiteral("CreateEx %1 = %2").arg(QString::fromStdString(params)).arg(h);
-        return h;
-    }
-    std::int32_t ModPlug_SetWindow(std::int32_t p, std::intptr_t w) override {
-        log << QStringLiteral("SetWindow %1 %2").arg(p).arg(w);
-        return 1;
-    }
-    std::int16_t ModPlug_Load(std::int32_t p, const std::string &file) override {
-        log << QStringLiteral("Load %1 %2").arg(p).arg(QString::fromStdString(file));
-        return 1;
-    }
-    std::int32_t ModPlug_Play(std::int32_t p) override {
-        log << QStringLiteral("Play %1").arg(p);
-        return 1;
-    }
-    std::int32_t ModPlug_Stop(std::int32_t p) override {
-        log << QStringLiteral("Stop %1").arg(p);
-        return 1;
-    }
-    std::int32_t ModPlug_Destroy(std::int32_t p) override {
-        if (!m_live.erase(p))
-            destroyedUnknown = true;
-        log << QStringLiteral("Destroy %1").arg(p);
-        return 1;
-    }
-    QStringList take() { return std::exchange(log, {}); }
-
-    QStringList log;
-    bool overlapping = false;
-    bool destroyedUnknown = false;
-
-  private:
-    std::int32_t m_next = 1;
-    std::set<std::int32_t> m_live;
-};
 
 constexpr std::intptr_t Form1Handle = 0x4711;
 
@@ -66,11 +22,11 @@ QStringList releaseCalls(int handle) {
 }
 
 // Check marks as text: the checked track rows, then "ON" / "OFF".
-QString marks(const TitleMusic &m) {
+QString marks(const MusicPlayer &m) {
     QStringList out;
-    for (int row = 0; row < TitleMusic::TrackCount; ++row)
+    for (int row = 0; row < MusicPlayer::TrackCount; ++row)
         if (m.isTrackChecked(row))
-            out << QString::fromUtf8(TitleMusic::tracks()[row].menuItem);
+            out << QString::fromUtf8(MusicPlayer::tracks()[row].menuItem);
     if (m.isMusicOnChecked())
         out << "ON";
     if (m.isMusicOffChecked())
@@ -86,11 +42,11 @@ class TestMediaMusic : public QObject {
     void titleLoadStartsLunaWithoutCheckMarks() {
         FakeModPlug plug;
         int handleAsked = 0;
-        TitleMusic music(plug, [&] {
+        MusicPlayer music(plug, [&] {
             ++handleAsked;
             return Form1Handle;
         });
-        QSignalSpy changed(&music, &TitleMusic::checkMarksChanged);
+        QSignalSpy changed(&music, &MusicPlayer::checkMarksChanged);
 
         music.startFirstTrack();
         QCOMPARE(plug.take(), startCalls(1, "Luna1.xm"));
@@ -109,28 +65,28 @@ class TestMediaMusic : public QObject {
     void trackTableAndProcedures() {
         struct Row {
             const char *menuItem, *file;
-            void (TitleMusic::*procedure)();
+            void (MusicPlayer::*procedure)();
         };
-        const Row expected[TitleMusic::TrackCount] = {
-            {"Andante", "2.mod", &TitleMusic::Option17},
-            {"Angelic_Embrace", "night9.xm", &TitleMusic::Option23},
-            {"An_Angels_Dream", "night3.xm", &TitleMusic::Option29},
-            {"Love_Theme", "night19.xm", &TitleMusic::Option21},
-            {"When_Angels_Cry", "Whenange.xm", &TitleMusic::Option32},
-            {"Moon_Goddess", "Night1.xm", &TitleMusic::Option33},
-            {"Crystal_Eternity", "Luna1.xm", &TitleMusic::Option34},
-            {"Solo_nel_Vento", "Alonesh.it", &TitleMusic::Option35},
+        const Row expected[MusicPlayer::TrackCount] = {
+            {"Andante", "2.mod", &MusicPlayer::Option17},
+            {"Angelic_Embrace", "night9.xm", &MusicPlayer::Option23},
+            {"An_Angels_Dream", "night3.xm", &MusicPlayer::Option29},
+            {"Love_Theme", "night19.xm", &MusicPlayer::Option21},
+            {"When_Angels_Cry", "Whenange.xm", &MusicPlayer::Option32},
+            {"Moon_Goddess", "Night1.xm", &MusicPlayer::Option33},
+            {"Crystal_Eternity", "Luna1.xm", &MusicPlayer::Option34},
+            {"Solo_nel_Vento", "Alonesh.it", &MusicPlayer::Option35},
         };
         FakeModPlug plug;
-        TitleMusic music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug, [] { return Form1Handle; });
         music.startFirstTrack();
         music.setStartDefaults();
         plug.take();
 
         int handle = 1;
-        for (int row = 0; row < TitleMusic::TrackCount; ++row) {
+        for (int row = 0; row < MusicPlayer::TrackCount; ++row) {
             const Row &e = expected[row];
-            const TitleMusic::Track &t = TitleMusic::tracks()[row];
+            const MusicPlayer::Track &t = MusicPlayer::tracks()[row];
             QCOMPARE(t.menuItem, e.menuItem);
             QCOMPARE(t.file, e.file);
 
@@ -146,14 +102,14 @@ class TestMediaMusic : public QObject {
             ++handle;
         }
         music.trackClick(-1);
-        music.trackClick(TitleMusic::TrackCount);
+        music.trackClick(MusicPlayer::TrackCount);
         QVERIFY(plug.take().isEmpty());
         QVERIFY(!plug.overlapping);
     }
 
     void musicOffTwiceCallsNothingTheSecondTime() {
         FakeModPlug plug;
-        TitleMusic music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug, [] { return Form1Handle; });
         music.startFirstTrack();
         music.setStartDefaults();
         plug.take();
@@ -170,7 +126,7 @@ class TestMediaMusic : public QObject {
 
     void choosingWhileOffSwitchesOnAndMovesMarks() {
         FakeModPlug plug;
-        TitleMusic music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug, [] { return Form1Handle; });
         music.startFirstTrack();
         music.setStartDefaults();
         music.Music_OFF_Click();
@@ -183,12 +139,12 @@ class TestMediaMusic : public QObject {
 
     void musicOnStartsCheckedTrackFromItsBeginning() {
         FakeModPlug plug;
-        TitleMusic music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug, [] { return Form1Handle; });
         music.startFirstTrack();
         music.setStartDefaults();
         music.trackClick(7); // Solo nel Vento
         plug.take();
-        QSignalSpy changed(&music, &TitleMusic::checkMarksChanged);
+        QSignalSpy changed(&music, &MusicPlayer::checkMarksChanged);
 
         // While playing: the track starts again.
         music.Music_ON_Click();
@@ -208,7 +164,7 @@ class TestMediaMusic : public QObject {
 
     void musicOnWithNoTrackCheckedPlaysNothing() {
         FakeModPlug plug;
-        TitleMusic music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug, [] { return Form1Handle; });
         music.Music_ON_Click();
         QVERIFY(plug.take().isEmpty());
         QCOMPARE(marks(music), QString("ON"));
@@ -218,7 +174,7 @@ class TestMediaMusic : public QObject {
     void exitSequenceAndEndOfRun() {
         FakeModPlug plug;
         {
-            TitleMusic music(plug, [] { return Form1Handle; });
+            MusicPlayer music(plug, [] { return Form1Handle; });
             music.startFirstTrack();
             music.setStartDefaults();
             music.trackClick(0);
@@ -233,7 +189,7 @@ class TestMediaMusic : public QObject {
 
         // A run that ends without the exit sequence still releases its player.
         {
-            TitleMusic music(plug, {});
+            MusicPlayer music(plug, {});
             music.startFirstTrack();
             QCOMPARE(plug.take(), QStringList({"CreateEx loop|True = 3", "SetWindow 3 0",
                                                "Load 3 Luna1.xm", "Play 3"}));

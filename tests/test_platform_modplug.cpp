@@ -12,13 +12,6 @@
 #include <cmath>
 #include <thread>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace {
 
 constexpr int Rate = 44100;
@@ -229,36 +222,6 @@ class TestPlatformModplug : public QObject {
         callback.join();
         plug.ModPlug_Destroy(last);
         QCOMPARE(sink.openStreams(), 0);
-    }
-
-    // The program's own plug-in on the sound device, which may be absent here:
-    // with or without a device the calls return and print nothing.
-    void defaultPlugInRunsQuietlyWithOrWithoutDevice() {
-#if defined(__SANITIZE_ADDRESS__)
-        // ALSA keeps its parsed configuration after PortAudio has terminated.
-        __lsan::ScopedDisabler alsaKeepsItsConfiguration;
-#endif
-        QTemporaryDir dir;
-        QTemporaryFile errors;
-        QVERIFY(errors.open());
-        std::fflush(stderr);
-        const int saved = ::dup(STDERR_FILENO);
-        ::dup2(errors.handle(), STDERR_FILENO);
-
-        ModPlug &plug = defaultModPlug();
-        const std::int32_t p = plug.ModPlug_CreateEx("loop|True");
-        plug.ModPlug_SetWindow(p, 0);
-        const std::int16_t loaded = plug.ModPlug_Load(p, dir.filePath("Luna1.xm").toStdString());
-        plug.ModPlug_Play(p);
-        plug.ModPlug_Stop(p);
-        plug.ModPlug_Destroy(p);
-
-        std::fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        QVERIFY(p != 0);
-        QCOMPARE(loaded, std::int16_t(0));
-        QCOMPARE(QString::fromLocal8Bit(errors.readAll()), QString());
     }
 };
 

@@ -2,12 +2,12 @@
 // printouts, the page plan of every spread, faults at each printer call; and the
 // Qt line printer writing a PDF that is read back.
 #include "content/general.h"
-#include "content/headings.h"
 #include "content/lifearea.h"
 #include "content/spreads.h"
 #include "platform/lineprinter.h"
 #include "print/printedtext.h"
 #include "print/printjob.h"
+#include "readingfixture.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -20,39 +20,6 @@ using Lines = std::vector<std::string>;
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
-
-// Records every call; the call numbered failAt (from 0) fails and is recorded.
-class RecordingPrinter : public LinePrinter {
-  public:
-    explicit RecordingPrinter(int failAt = -1) : m_failAt(failAt) {}
-    std::vector<std::string> calls;
-    int aborts = 0;
-
-    bool setFontSize(int points) override { return record("font " + std::to_string(points)); }
-    bool printLine(std::string_view line) override { return record("line " + std::string(line)); }
-    bool newPage() override { return record("page"); }
-    bool endDocument() override { return record("end"); }
-    void abortDocument() override { ++aborts; }
-
-    // The printed lines, one vector per page.
-    std::vector<Lines> pages() const {
-        std::vector<Lines> out(1);
-        for (const std::string &c : calls) {
-            if (c == "page")
-                out.emplace_back();
-            else if (c.starts_with("line "))
-                out.back().push_back(c.substr(5));
-        }
-        return out;
-    }
-
-  private:
-    bool record(std::string call) {
-        calls.push_back(std::move(call));
-        return int(calls.size()) - 1 != m_failAt;
-    }
-    int m_failAt;
-};
 
 QString show(const Lines &lines) {
     QStringList out;
@@ -68,22 +35,30 @@ QString show(const Lines &lines) {
             QFAIL(qPrintable("got\n" + show(a_) + "\nexpected\n" + show(e_)));                     \
     } while (0)
 
-// Cards 1..13 upright, life areas 1..12, as a deal might leave them.
-ReadingState dealt(int spreadCode) {
-    ReadingState s;
-    s.SpreadCode = int16_t(spreadCode);
-    s.Option1 = true;
-    for (int n = 1; n <= 13; ++n) {
-        s.PositionCard[n] = int16_t(n);
-        s.PositionOrientation[n] = n % 2 ? 1 : 2;
+// What a scripted deal lays out: cards 1..13, keys 1..12, odd positions
+// upright and even ones reversed, unless a test says otherwise.
+struct Table {
+    std::array<int, 13> cards{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    std::array<int, 12> houses{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    std::array<int, 13> orientations{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1};
+    Deck deck = Deck::MajorArcana;
+};
+
+// A session with the table's reading dealt in a spread.
+struct Dealt {
+    explicit Dealt(int spread, const Table &t = {})
+        : random(dealScript(t.cards, t.houses, t.orientations, deckSize(t.deck))), session(random)
+    {
+        session.setDeck(t.deck);
+        session.chooseSpread(spread);
+        session.deal();
     }
-    for (int k = 1; k <= 12; ++k)
-        s.PositionHouse[k] = k;
-    return s;
-}
+    ScriptedRandom random;
+    reading::ReadingSession session;
+};
 
 std::string heading(int spread, int position) {
-    return std::string(content::positionHeading(spread, position)->text);
+    return std::string(content::findSpread(content::spreads(), spread)->heading(position)->text);
 }
 
 Lines blanks(int n) {
@@ -111,12 +86,9 @@ class TestPrintJob : public QObject {
 };
 
 void TestPrintJob::dailyHoroscope() {
-    ReadingState s = dealt(4);
-    s.PositionCard[1] = 1;
-    s.PositionOrientation[1] = 1;
-    s.PositionHouse[1] = 1;
+    Dealt d(4);
     RecordingPrinter printer;
-    QVERIFY(print::PSetup(s, printer));
+    QVERIFY(print::PSetup(d.session, printer));
 
     QCOMPARE(printer.calls.front(), std::string("font 10"));
     QCOMPARE(printer.calls.back(), std::string("end"));
@@ -138,11 +110,11 @@ void TestPrintJob::dailyHoroscope() {
                                  "EASIER."};
     QCOMPARE(printer.pages().size(), size_t(1));
     COMPARE_LINES(printer.pages()[0], expected);
-    QCOMPARE(s.CurrentHouse, 1);
+    QCOMPARE(d.session.state().CurrentHouse, 1);
 
     // The job keeps nothing between runs: the same state prints the same document.
     RecordingPrinter again;
-    QVERIFY(print::PSetup(s, again));
+    QVERIFY(print::PSetup(d.session, again));
     QCOMPARE(again.calls, printer.calls);
 }
 
@@ -173,9 +145,10 @@ void TestPrintJob::spreadPlans() {
     QFETCH(QString, title);
     QFETCH(std::vector<int>, perPage);
 
-    ReadingState s = dealt(spread);
+    Dealt d(spread);
+    const ReadingState &s = d.session.state();
     RecordingPrinter printer;
-    QVERIFY(print::PSetup(s, printer));
+    QVERIFY(print::PSetup(d.session, printer));
     QCOMPARE(printer.calls.back(), std::string("end"));
 
     const auto pages = printer.pages();
@@ -205,16 +178,15 @@ void TestPrintJob::spreadPlans() {
         QCOMPARE(at, page.size());
         QVERIFY(page.size() <= 61);
     }
-    QCOMPARE(position - 1, content::spreadByCode(spread)->positions);
+    QCOMPARE(position - 1, d.session.spread().positions());
 }
 
 void TestPrintJob::undealtReading() {
     // Right after start: Celtic Cross, 22-card deck, nothing dealt.
-    ReadingState s;
-    s.SpreadCode = 2;
-    s.Option1 = true;
+    FixedClockRandom clock;
+    reading::ReadingSession session(clock);
     RecordingPrinter printer;
-    QVERIFY(print::PSetup(s, printer));
+    QVERIFY(print::PSetup(session, printer));
     auto block = [](int n) { return blanks(3) + Lines{heading(2, n), ""}; };
     const auto pages = printer.pages();
     QCOMPARE(pages.size(), size_t(4));
@@ -230,13 +202,15 @@ void TestPrintJob::undealtReading() {
 
 void TestPrintJob::eachPositionSetsItsOwnLifeArea() {
     // French Cross position 2 reads the life area drawn for position 11.
-    ReadingState s = dealt(8);
-    s.PositionCard[2] = 1;
-    s.PositionOrientation[2] = 1;
-    s.PositionHouse[2] = 5;
-    s.PositionHouse[11] = 1;
+    Table t;
+    t.cards[1] = 1;
+    t.cards[0] = 2;
+    t.orientations[1] = 1;
+    t.houses[1] = 5;
+    t.houses[10] = 1;
+    Dealt d(8, t);
     RecordingPrinter printer;
-    QVERIFY(print::PSetup(s, printer));
+    QVERIFY(print::PSetup(d.session, printer));
     const Lines page = printer.pages()[0];
     const auto at = std::find(page.begin(), page.end(), heading(8, 2));
     QVERIFY(at != page.end());
@@ -245,11 +219,14 @@ void TestPrintJob::eachPositionSetsItsOwnLifeArea() {
 
     // Zodiac: fixed life areas; position 13 sets the overview. After the job the
     // working values are those of the last position printed.
-    ReadingState z = dealt(6);
-    z.PositionCard[13] = 3;
-    z.PositionOrientation[13] = 2;
+    Table zt;
+    zt.cards[12] = 3;
+    zt.cards[2] = 13;
+    zt.orientations[12] = 2;
+    Dealt dz(6, zt);
+    const ReadingState &z = dz.session.state();
     RecordingPrinter zodiac;
-    QVERIFY(print::PSetup(z, zodiac));
+    QVERIFY(print::PSetup(dz.session, zodiac));
     QCOMPARE(z.CurrentHouse, 13);
     QCOMPARE(z.CurrentCard, int16_t(3));
     QCOMPARE(z.CurrentOrientation, 2);
@@ -261,39 +238,41 @@ void TestPrintJob::eachPositionSetsItsOwnLifeArea() {
 
 void TestPrintJob::deckIsReadWhilePrinting() {
     // Dealt from the 22-card deck, printed after choosing 78 cards: general texts.
-    ReadingState s = dealt(4);
-    s.Option1 = false;
-    s.Option2 = true;
-    s.PositionCard[1] = 1;
     for (int orientation : {1, 2}) {
-        s.PositionOrientation[1] = orientation;
+        Table t;
+        t.orientations[0] = orientation;
+        Dealt d(4, t);
+        d.session.setDeck(Deck::FullDeck);
         RecordingPrinter printer;
-        QVERIFY(print::PSetup(s, printer));
+        QVERIFY(print::PSetup(d.session, printer));
         const Lines page = printer.pages()[0];
         const Lines general = print::breakLines(content::generalText(1), 52);
         COMPARE_LINES(Lines(page.end() - general.size(), page.end()), general);
     }
     // A Minor Arcana card with the 22-card deck prints no interpretation.
-    ReadingState m = dealt(4);
-    m.PositionCard[1] = 30;
+    Table minor;
+    minor.cards[0] = 30;
+    minor.deck = Deck::FullDeck;
+    Dealt m(4, minor);
+    m.session.setDeck(Deck::MajorArcana);
     RecordingPrinter printer;
-    QVERIFY(print::PSetup(m, printer));
+    QVERIFY(print::PSetup(m.session, printer));
     const Lines page = printer.pages()[0];
     COMPARE_LINES(Lines(page.end() - 3, page.end()),
                   (Lines{"", "YOUR HOROSCOPE FOR THE DAY:", ""}));
 }
 
 void TestPrintJob::faultStopsTheJob() {
-    ReadingState clean = dealt(6);
+    Dealt clean(6);
     RecordingPrinter reference;
-    QVERIFY(print::PSetup(clean, reference));
+    QVERIFY(print::PSetup(clean.session, reference));
     const auto &all = reference.calls;
     QVERIFY(std::count(all.begin(), all.end(), "page") == 4);
 
     for (int k = 0; k < int(all.size()); ++k) {
-        ReadingState s = dealt(6);
+        Dealt d(6);
         RecordingPrinter printer(k);
-        QVERIFY(!print::PSetup(s, printer));
+        QVERIFY(!print::PSetup(d.session, printer));
         // Exactly the calls up to the failing one, then the document is discarded.
         QCOMPARE(printer.calls, std::vector<std::string>(all.begin(), all.begin() + k + 1));
         QCOMPARE(printer.aborts, 1);
@@ -320,11 +299,24 @@ void TestPrintJob::qtPrinterWritesPdf() {
     }
     QVERIFY(!QFileInfo::exists(aborted));
 
+    // Text beyond ASCII is drawn as the tables hold it (UTF-8).
+    const QString accents = dir.filePath("accents.pdf");
+    {
+        QtLinePrinter printer(accents);
+        QVERIFY(printer.setFontSize(10));
+        QVERIFY(printer.printLine("\u00c9T\u00c9 \u00c0 C\u00d4T\u00c9"));
+        QVERIFY(printer.endDocument());
+    }
+    QProcess a;
+    a.start(pdftotext, {accents, "-"});
+    QVERIFY(a.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(a.readAllStandardOutput()).contains(QString::fromUtf8("\u00c9T\u00c9 \u00c0 C\u00d4T\u00c9")));
+
     const QString pdf = dir.filePath("zodiac.pdf");
-    ReadingState s = dealt(6);
+    Dealt d(6);
     {
         QtLinePrinter printer(pdf);
-        QVERIFY(print::PSetup(s, printer));
+        QVERIFY(print::PSetup(d.session, printer));
     }
     QProcess p;
     p.start(pdftotext, {pdf, "-"});

@@ -41,8 +41,7 @@ ReadingState position(int card, int orientation, int house, bool deck78 = false)
     s.CurrentCard = int16_t(card);
     s.CurrentOrientation = orientation;
     s.CurrentHouse = house;
-    s.Option1 = !deck78;
-    s.Option2 = deck78;
+    s.deck = deck78 ? Deck::FullDeck : Deck::MajorArcana;
     return s;
 }
 
@@ -94,6 +93,9 @@ void TestPrintTexts::breaksLines_data() {
     QTest::newRow("exact width fits") << "AAAA BBBB" << 9 << Lines{"AAAA BBBB"};
     QTest::newRow("a word longer than the width stands alone")
         << "AB CDEFGHIJ K" << 4 << Lines{"AB", "CDEFGHIJ", "K"};
+    QTest::newRow("letters beyond ASCII count once")
+        << QString::fromUtf8("\u00c9T\u00c9 \u00c0 C\u00d4T\u00c9") << 10
+        << Lines{"\u00c9T\u00c9 \u00c0 C\u00d4T\u00c9"};
     QTest::newRow("blank text") << "   " << 52 << Lines{};
     QTest::newRow("empty text") << "" << 52 << Lines{};
 }
@@ -259,7 +261,6 @@ void TestPrintTexts::interpretationOfPosition() {
     const Lines general = print::breakLines(content::generalText(1), 52);
     COMPARE_LINES(print::interpretationLines(position(1, 1, 1, true)), general);
     COMPARE_LINES(print::interpretationLines(position(1, 2, 7, true)), general);
-    COMPARE_LINES(print::generalLines(position(1, 2, 0)), general);
 
     // Nothing where the window shows nothing.
     COMPARE_LINES(print::interpretationLines(position(30, 1, 1)), Lines{});
@@ -267,7 +268,7 @@ void TestPrintTexts::interpretationOfPosition() {
     COMPARE_LINES(print::interpretationLines(position(1, 1, 14)), Lines{});
     COMPARE_LINES(print::interpretationLines(position(0, 1, 1)), Lines{});
     COMPARE_LINES(print::interpretationLines(position(0, 1, 1, true)), Lines{});
-    COMPARE_LINES(print::generalLines(position(79, 1, 1)), Lines{});
+    COMPARE_LINES(print::interpretationLines(position(79, 1, 1, true)), Lines{});
 }
 
 void TestPrintTexts::writtenInterpretationsFitTheirLines() {
@@ -289,7 +290,7 @@ void TestPrintTexts::writtenInterpretationsFitTheirLines() {
     for (int card = 1; card <= content::kCardCount; ++card) {
         if (content::generalText(card).empty())
             continue;
-        const Lines l = print::generalLines(position(card, 1, 0));
+        const Lines l = print::interpretationLines(position(card, 1, 0, true));
         QVERIFY2(l.size() >= 5 && l.size() <= 7, qPrintable(QString::number(card)));
     }
 }
@@ -314,7 +315,7 @@ void TestPrintTexts::printedWordingsApply() {
             source = content::lifeAreaText(w.card, w.house, orientation);
             break;
         case PrintedSource::General:
-            printed = print::generalLines(position(w.card, orientation, 0));
+            printed = print::interpretationLines(position(w.card, orientation, 0, true));
             source = content::generalText(w.card);
             break;
         }

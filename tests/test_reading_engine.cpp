@@ -1,6 +1,5 @@
 // The deal, the position headings with their life-area keys, and the choice of
 // interpretation, without any window.
-#include "content/headings.h"
 #include "content/lifearea.h"
 #include "content/spreads.h"
 #include "platform/clockrandom.h"
@@ -48,8 +47,7 @@ private slots:
         int reversed = 0;
         for (int i = 0; i < 3000; ++i) {
             ReadingState s;
-            s.Option1 = majorOnly;
-            s.Option2 = !majorOnly;
+            s.deck = majorOnly ? Deck::MajorArcana : Deck::FullDeck;
             reading::dealReading(s, rng);
             checkDeal(s, majorOnly ? 22 : 78);
             for (int n = 1; n <= 13; ++n) {
@@ -74,8 +72,8 @@ private slots:
             s.SpreadCode = static_cast<int16_t>(spread.code);
             for (int n = 1; n <= 13; ++n) {
                 s.CurrentHouse = -1;
-                const auto heading = reading::cardSetup(n, s);
-                if (n > spread.positions) {
+                const auto heading = reading::cardSetup(spread, n, s);
+                if (n > spread.positions()) {
                     QVERIFY(!heading);
                     QCOMPARE(s.CurrentHouse, -1); // left unchanged
                     continue;
@@ -91,15 +89,18 @@ private slots:
                 QCOMPARE(s.CurrentHouse, expected);
             }
         }
-        auto text = [](int spread, int position) {
-            return QString::fromLatin1(content::positionHeading(spread, position)->text);
+        auto text = [](int code, int position) {
+            const content::Spread *spread = content::findSpread(content::spreads(), code);
+            return QString::fromUtf8(spread->heading(position)->text);
         };
         QCOMPARE(text(6, 13), QString("THE COMPREHENSIVE OVERVIEW OF THIS READING:"));
         QCOMPARE(text(5, 1), QString("THE DOMINATE BASIC CONDITIONS OF THE PAST:"));
         QCOMPARE(text(11, 1), QString("THE DOMINATE BASIC CONDITIONS OF THE PAST"));
         QCOMPARE(text(2, 9), QString("THE QUERENT'S HOPES AND FEARS:"));
         QCOMPARE(text(7, 8), QString("COMPREHENSIVE OVERVIEW:"));
-        QVERIFY(!content::positionHeading(0, 1) && !content::positionHeading(12, 1));
+        QVERIFY(!content::findSpread(content::spreads(), 0));
+        QVERIFY(!content::findSpread(content::spreads(), 12));
+        QVERIFY(!content::spreads()[0].heading(0) && !content::spreads()[0].heading(6));
     }
 
     void lifeAreaDispatch()
@@ -119,7 +120,6 @@ private slots:
         s.CurrentCard = 1;
         s.CurrentHouse = 1;
         s.CurrentOrientation = 1;
-        s.Option1 = true;
         const auto upright = reading::Whatmean(s);
         QVERIFY(upright && upright->starts_with("YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE."));
         s.CurrentOrientation = 2;
@@ -132,8 +132,7 @@ private slots:
         QVERIFY(!reading::Whatmean(s));
 
         // The 78-card deck gives the general text whatever the key and orientation.
-        s.Option1 = false;
-        s.Option2 = true;
+        s.deck = Deck::FullDeck;
         const auto general = reading::Whatmean(s);
         QVERIFY(general && general->starts_with("SKILL AND INITIATIVE"));
         s.CurrentOrientation = 1;
@@ -141,8 +140,7 @@ private slots:
         QCOMPARE(*reading::Whatmean(s), *general);
 
         // A Minor Arcana card with the 22-card deck writes nothing.
-        s.Option1 = true;
-        s.Option2 = false;
+        s.deck = Deck::MajorArcana;
         s.CurrentCard = 40;
         QVERIFY(!reading::Whatmean(s));
         QVERIFY(!reading::Mean78(ReadingState{}));

@@ -74,7 +74,7 @@ Motif ornamented(const Motif &m) {
 
 class Builder {
   public:
-    explicit Builder(const PieceSpec &s) : m_s(s), m_rowsPerBar(s.beatsPerBar * s.rowsPerBeat) {
+    explicit Builder(const PieceRecipe &s) : m_s(s), m_rowsPerBar(s.beatsPerBar * s.rowsPerBeat) {
         m_degree = s.key.degreeNear((s.lead.low + s.lead.high) / 2);
         m_counter = s.key.degreeNear((s.counter.low + s.counter.high) / 2);
     }
@@ -122,7 +122,7 @@ class Builder {
                m_s.lead.channels.end();
     }
 
-    int fold(int pitch, const VoiceSpec &v) const {
+    int fold(int pitch, const VoiceRecipe &v) const {
         while (pitch > v.high)
             pitch -= 12;
         while (pitch < v.low)
@@ -130,7 +130,7 @@ class Builder {
         return pitch;
     }
 
-    void add(const VoiceSpec &v, int row, int length, int pitch, int volume, int channel = -1) {
+    void add(const VoiceRecipe &v, int row, int length, int pitch, int volume, int channel = -1) {
         if (!v.instrument || v.channels.empty())
             return;
         if (channel < 0) {
@@ -150,7 +150,7 @@ class Builder {
     }
 
     void pad(const Chord &c, int row, int dyn) {
-        const VoiceSpec &v = m_s.pad;
+        const VoiceRecipe &v = m_s.pad;
         if (!v.instrument)
             return;
         std::vector<int> pcs = chordPitchClasses(c);
@@ -229,7 +229,7 @@ class Builder {
     }
 
     void arp(const Chord &c, int row, int dyn) {
-        const VoiceSpec &v = m_s.arp;
+        const VoiceRecipe &v = m_s.arp;
         int base = c.degree;
         while (m_s.key.pitch(base) < v.low)
             base += 7;
@@ -251,7 +251,7 @@ class Builder {
     }
 
     void bass(const Chord &c, int row, int dyn) {
-        const VoiceSpec &v = m_s.bass;
+        const VoiceRecipe &v = m_s.bass;
         int root = m_s.key.pitch(c.degree);
         if (m_s.bassFifth) {
             int half = m_s.beatsPerBar == 3 ? 2 * m_s.rowsPerBeat : m_rowsPerBar / 2;
@@ -264,7 +264,7 @@ class Builder {
     }
 
     void counter(const Chord &c, int row, int dyn) {
-        const VoiceSpec &v = m_s.counter;
+        const VoiceRecipe &v = m_s.counter;
         const int notes = m_s.beatsPerBar == 4 ? 2 : 1;
         const int len = m_rowsPerBar / notes;
         for (int k = 0; k < notes; ++k) {
@@ -289,7 +289,7 @@ class Builder {
     }
 
     void bells(const Chord &c, int row, int dyn, int turn) {
-        const VoiceSpec &v = m_s.bells;
+        const VoiceRecipe &v = m_s.bells;
         int d = c.degree + (turn % 2 ? 4 : 7);
         add(v, row, 2 * m_rowsPerBar, m_s.key.pitch(d), v.volume + dyn);
         add(v, row + m_rowsPerBar + m_rowsPerBar / 2, m_rowsPerBar, m_s.key.pitch(c.degree + 9),
@@ -373,10 +373,10 @@ class Builder {
         m_degree = target;
     }
 
-    const PieceSpec &m_s;
+    const PieceRecipe &m_s;
     const int m_rowsPerBar;
     std::vector<Event> m_events;
-    std::map<const VoiceSpec *, int> m_turn;
+    std::map<const VoiceRecipe *, int> m_turn;
     std::map<int, size_t> m_padEvent; // voice -> its sounding event
     std::map<int, int> m_padFlip;     // voice -> which of its two channels
     std::vector<int> m_padLast;
@@ -402,14 +402,14 @@ int Key::degreeNear(int midi) const {
     return best;
 }
 
-double pieceSeconds(const PieceSpec &piece) {
+double pieceSeconds(const PieceRecipe &piece) {
     int bars = 0;
     for (const Section &s : piece.form)
         bars += static_cast<int>(s.chords.size());
     return bars * piece.beatsPerBar * piece.rowsPerBeat * piece.speed * 2.5 / piece.tempo;
 }
 
-Song arrange(const PieceSpec &piece) {
+Song arrange(const PieceRecipe &piece) {
     const int rowsPerBar = piece.beatsPerBar * piece.rowsPerBeat;
     Builder builder(piece);
     int bars = 0;

@@ -51,14 +51,14 @@ struct Section {
 };
 
 // A voice is an instrument on one or more channels (used in turn).
-struct VoiceSpec {
+struct VoiceRecipe {
     int instrument = 0; // 1-based, 0 = voice unused
     std::vector<int> channels;
     int volume = 40;
     int low = 48, high = 72; // pitch range
 };
 
-struct PieceSpec {
+struct PieceRecipe {
     std::string title;
     Format format = Format::Xm;
     Key key{60, modes::ionian};
@@ -69,7 +69,7 @@ struct PieceSpec {
     int channels = 8;
     std::vector<int> channelPan; // IT only
     std::vector<Instrument> instruments;
-    VoiceSpec lead, echo, pad, arp, bass, counter, bells;
+    VoiceRecipe lead, echo, pad, arp, bass, counter, bells;
     int echoDelay = 3; // rows
     Motif motifA, motifB;
     int sequenceStep = -1;                   // scale steps between the first two bars of a phrase
@@ -81,9 +81,9 @@ struct PieceSpec {
 };
 
 // Lays out the piece: returns the song, looping from its last row back to order 0.
-Song arrange(const PieceSpec &piece);
+Song arrange(const PieceRecipe &piece);
 
 // Playing time of one pass through the piece, in seconds.
-double pieceSeconds(const PieceSpec &piece);
+double pieceSeconds(const PieceRecipe &piece);
 
 } // namespace compose

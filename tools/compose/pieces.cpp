@@ -33,7 +33,7 @@ Instrument struck(Sample s, int volume, int pan, int newNoteAction = 0) {
     return ins;
 }
 
-VoiceSpec voice(int instrument, std::vector<int> channels, int volume, int low, int high) {
+VoiceRecipe voice(int instrument, std::vector<int> channels, int volume, int low, int high) {
     return {instrument, std::move(channels), volume, low, high};
 }
 
@@ -59,7 +59,7 @@ Section sec(std::vector<Chord> c, Melody m, bool counter = false, bool bells = f
 // The channel plan shared by the XM and IT pieces: lead, echo, three pad voices on
 // two channels each (so chord changes cross-fade), two arpeggio channels (so plucked
 // notes ring on), bass, counter-melody, bells.
-void thirteenChannels(PieceSpec &p)
+void thirteenChannels(PieceRecipe &p)
 {
     p.channels = 13;
     p.channelPan = {30, 40, 18, 32, 46, 22, 42, 32, 26, 38, 18, 32, 46};
@@ -67,9 +67,9 @@ void thirteenChannels(PieceSpec &p)
 
 // ---------------------------------------------------------------------------
 
-PieceSpec andante() {
+PieceRecipe andante() {
     // G major at a walking pace; four Amiga channels: piano, harp, strings, plucked bass.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "Andante";
     p.format = Format::Mod;
     p.key = {55, modes::ionian};
@@ -79,7 +79,7 @@ PieceSpec andante() {
     p.instruments.push_back(struck(softPiano({"Piano", 72, rate, 4.0, 0.9, false}), 50, 128));
     p.instruments.push_back(
         struck(pluck({"Harp", 72, rate, 2.5, 0.45, 0.997, 11, false}), 34, 128));
-    ToneSpec strings{"Strings", 60,  rate, 1.0,  sawHarmonics(24, 5.0), 3, 1, 5, 0.003, 1, 0.08, 0,
+    ToneRecipe strings{"Strings", 60,  rate, 1.0,  sawHarmonics(24, 5.0), 3, 1, 5, 0.003, 1, 0.08, 0,
                      0,         0.4, 21,   false};
     p.instruments.push_back(struck(loopedTone(strings), 30, 128));
     p.instruments.push_back(struck(pluck({"Bass", 48, rate, 3.0, 0.8, 0.998, 12, false}), 44, 128));
@@ -108,9 +108,9 @@ PieceSpec andante() {
     return p;
 }
 
-PieceSpec angelicEmbrace() {
+PieceRecipe angelicEmbrace() {
     // D lydian in three; choir, FM bells, breathy flute.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "Angelic Embrace";
     p.key = {62, modes::lydian};
     p.tempo = 70;
@@ -163,9 +163,9 @@ PieceSpec angelicEmbrace() {
     return p;
 }
 
-PieceSpec angelsDream() {
+PieceRecipe angelsDream() {
     // A minor, slow; strings, harp, piano with its echo.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "An Angel's Dream";
     p.key = {57, modes::aeolian};
     p.tempo = 66;
@@ -203,9 +203,9 @@ PieceSpec angelsDream() {
     return p;
 }
 
-PieceSpec loveTheme() {
+PieceRecipe loveTheme() {
     // F major with sevenths; piano arpeggios, singing strings, cello counter-line.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "Love Theme part ii";
     p.key = {53, modes::ionian};
     p.tempo = 76;
@@ -243,9 +243,9 @@ PieceSpec loveTheme() {
     return p;
 }
 
-PieceSpec whenAngelsCry() {
+PieceRecipe whenAngelsCry() {
     // E dorian in three, slow; choir, breathy flute with echo, glass bells, harp.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "When Angels Cry";
     p.key = {64, modes::dorian};
     p.tempo = 60;
@@ -298,9 +298,9 @@ PieceSpec whenAngelsCry() {
     return p;
 }
 
-PieceSpec moonGoddess() {
+PieceRecipe moonGoddess() {
     // C minor, dark and low; dull pad, FM bell arpeggios, low breathy lead, deep bass.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "Moon Goddess";
     p.key = {60, modes::aeolian};
     p.tempo = 72;
@@ -352,9 +352,9 @@ PieceSpec moonGoddess() {
     return p;
 }
 
-PieceSpec crystalEternity() {
+PieceRecipe crystalEternity() {
     // E-flat lydian, flowing; glass arpeggios, shimmering pad, bell lead with echo.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "Crystal Eternity";
     p.key = {63, modes::lydian};
     p.tempo = 90;
@@ -391,9 +391,9 @@ PieceSpec crystalEternity() {
     return p;
 }
 
-PieceSpec soloNelVento() {
+PieceRecipe soloNelVento() {
     // B dorian in three; a lone breathy wind voice over guitar, air pad and a low drone.
-    PieceSpec p;
+    PieceRecipe p;
     p.title = "Solo nel Vento";
     p.format = Format::It;
     p.key = {59, modes::dorian};

@@ -12,7 +12,7 @@ namespace compose {
 struct Track {
     std::string title;
     std::string file; // name in the data folder, letter case as the player asks for it
-    PieceSpec piece;
+    PieceRecipe piece;
 };
 
 std::vector<Track> allTracks();

@@ -79,7 +79,7 @@ std::vector<double> choirHarmonics(double f0, int count) {
     return h;
 }
 
-Sample loopedTone(const ToneSpec &s) {
+Sample loopedTone(const ToneRecipe &s) {
     const double f0 = midiToHz(s.baseNote);
     const int k0 = std::max(1, static_cast<int>(std::lround(f0 * s.loopSeconds)));
     // Even loop length so the MOD writer can keep the loop word-aligned.
@@ -150,7 +150,7 @@ Sample loopedTone(const ToneSpec &s) {
     return out;
 }
 
-Sample pluck(const PluckSpec &s) {
+Sample pluck(const PluckRecipe &s) {
     const double f0 = midiToHz(s.baseNote);
     // Delay N plus the half-sample delay of the two-point average gives the period.
     const int n = std::max(8, static_cast<int>(std::lround(s.targetRate / f0 - 0.5)));
@@ -197,7 +197,7 @@ Sample pluck(const PluckSpec &s) {
     return makeSample(s, x, rate);
 }
 
-Sample bell(const BellSpec &s) {
+Sample bell(const BellRecipe &s) {
     const double f0 = midiToHz(s.baseNote);
     const size_t total = static_cast<size_t>(s.seconds * s.rate);
     std::vector<double> x(total);
@@ -215,7 +215,7 @@ Sample bell(const BellSpec &s) {
     return makeSample(s, x, s.rate);
 }
 
-Sample softPiano(const PianoSpec &s) {
+Sample softPiano(const PianoRecipe &s) {
     const double f0 = midiToHz(s.baseNote);
     const size_t total = static_cast<size_t>(s.seconds * s.rate);
     const double b = 0.0003; // string stiffness: partials slightly sharp

@@ -32,7 +32,7 @@ class Rng {
 };
 
 // A looped tone made of harmonic partials, with detuned voices, vibrato and breath.
-struct ToneSpec {
+struct ToneRecipe {
     std::string name;
     int baseNote = 60;
     int rate = 44100;
@@ -50,14 +50,14 @@ struct ToneSpec {
     std::uint32_t seed = 1;
     bool sixteenBit = true;
 };
-Sample loopedTone(const ToneSpec &piece);
+Sample loopedTone(const ToneRecipe &piece);
 
 // Saw-like spectrum rolled off above `brightness` harmonics.
 std::vector<double> sawHarmonics(int count, double brightness);
 // Harmonics weighted by vowel formants (an open "ah").
 std::vector<double> choirHarmonics(double f0, int count);
 
-struct PluckSpec {
+struct PluckRecipe {
     std::string name;
     int baseNote = 60;
     int targetRate = 44100;
@@ -68,9 +68,9 @@ struct PluckSpec {
     bool sixteenBit = true;
 };
 // Karplus-Strong plucked string; the rate is chosen so the delay line is exact.
-Sample pluck(const PluckSpec &piece);
+Sample pluck(const PluckRecipe &piece);
 
-struct BellSpec {
+struct BellRecipe {
     std::string name;
     int baseNote = 72;
     int rate = 44100;
@@ -81,9 +81,9 @@ struct BellSpec {
     bool sixteenBit = true;
 };
 // Two-operator FM bell.
-Sample bell(const BellSpec &piece);
+Sample bell(const BellRecipe &piece);
 
-struct PianoSpec {
+struct PianoRecipe {
     std::string name;
     int baseNote = 60;
     int rate = 44100;
@@ -92,6 +92,6 @@ struct PianoSpec {
     bool sixteenBit = true;
 };
 // Struck string: decaying, slightly stretched partials from two detuned strings.
-Sample softPiano(const PianoSpec &piece);
+Sample softPiano(const PianoRecipe &piece);
 
 } // namespace compose

@@ -49,7 +49,7 @@ Song smallSong(bool sixteenBit, int speed) {
     s.channels = 4;
     s.tempo = 125;
     s.speed = speed;
-    ToneSpec tone;
+    ToneRecipe tone;
     tone.name = "tone";
     tone.baseNote = 72;
     tone.rate = 16726; // twice 8363 Hz: whole-octave tuning in every format

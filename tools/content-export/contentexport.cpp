@@ -2,7 +2,6 @@
 
 #include "content/catalogue.h"
 #include "content/general.h"
-#include "content/headings.h"
 #include "content/lifearea.h"
 #include "content/spreads.h"
 
@@ -72,8 +71,8 @@ QJsonArray headingsJson() {
     QJsonArray spreads;
     for (const content::Spread &s : content::spreads()) {
         QJsonArray positions;
-        for (int n = 1; n <= s.positions; ++n) {
-            const content::Heading *h = content::positionHeading(s.code, n);
+        for (int n = 1; n <= s.positions(); ++n) {
+            const content::Heading *h = s.heading(n);
             QJsonObject pos{{"position", n}, {"heading", text(h->text)}};
             if (h->fixedHouse)
                 pos["house"] = h->fixedHouse;

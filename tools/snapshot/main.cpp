@@ -6,6 +6,8 @@
 #include "app/program.h"
 #include "content/spreads.h"
 #include "platform/clockrandom.h"
+#include "platform/lineprinter.h"
+#include "platform/modplug.h"
 #include "platform/messagebox.h"
 #include "reading/form5.h"
 
@@ -39,13 +41,13 @@ int main(int argc, char **argv)
     messagebox::setCapture([](const messagebox::Message &m) {
         std::printf("message: %s\n", qPrintable(m.text));
     });
-    Program &program = Program::instance();
-    program.endProgram = [] {};
-    program.setRandom(std::make_unique<FixedClockRandom>(36000.0f));
+    // Windows only: the music plays nothing, the deal is fixed and printing
+    // goes nowhere.
+    SilentModPlug plugin;
+    FixedClockRandom random(36000.0f);
+    Program program(plugin, random, [] { return std::unique_ptr<LinePrinter>(); });
 
-    auto *title = new Corvan1;
-    program.registerWindow(title);
-    title->Form_Load();
+    Corvan1 *title = program.showTitleScreen();
     for (int i = 0; i < 120; ++i) // let the credits rise into view
         title->tmrScroll_Timer();
     save(title, "title-screen");
@@ -54,28 +56,28 @@ int main(int argc, char **argv)
     Form99 *main = qobject_cast<Form99 *>(program.window("Form99"));
     save(main, "main-window");
 
+    reading::ReadingSession &session = program.session();
     for (const content::Spread &s : content::spreads()) {
-        main->chooseSpread(QString::fromUtf8(s.menuName.data(), int(s.menuName.size())));
+        session.chooseSpread(s.code);
         main->Command19_Click();
         save(main, QString("spread-%1").arg(s.code, 2, 10, QChar('0')));
         main->Command20_Click();
     }
 
-    main->chooseSpread("Celtic_Cross");
+    session.chooseSpread(content::kStartSpreadCode);
     main->Command19_Click();
     for (int n = 1; n <= 3; ++n) {
         main->openPosition(n);
         save(main->form5(), QString("card-window-position-%1").arg(n));
     }
-    main->trigger("Major_Minor_Arcane");
-    main->trigger("PQueen");
+    session.setDeck(Deck::FullDeck);
+    main->Card_Lookup(66); // Queen of Pentacles
     save(main->form5(), "card-window-lookup");
 
-    for (const char *item : {"Freq", "Program_History", "Problem_Analysis", "Program_List",
-                             "Program_Installation", "Program_Help_Text", "Credits"})
-        main->trigger(item);
-    for (const QString &w : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"})
+    for (const QString &w : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"}) {
+        program.showInfoWindow(w);
         if (QWidget *win = program.window(w))
             save(win, w);
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The music player state of the title screen Corvan1 and the music check marks
-// of the main window's Audio Control menu. Lives for the whole run, past the
-// title window; GUI thread only. Uses the plug-in but does not own it.
+// The program's music: the player that the title screen starts and the main
+// window's Audio Control menu steers, with that menu's music check marks. One
+// for the whole run, past the title window; GUI thread only. Uses the plug-in
+// but does not own it.
 #include "platform/modplug.h"
 
 #include <QObject>
@@ -11,13 +12,13 @@
 #include <functional>
 #include <string>
 
-class TitleMusic : public QObject {
+class MusicPlayer : public QObject {
     Q_OBJECT
   public:
     struct Track {
         const char *menuItem; // the menu item's object name, e.g. "Moon_Goddess"
         const char *file;
-        void (TitleMusic::*procedure)();
+        void (MusicPlayer::*procedure)();
     };
     static constexpr int TrackCount = 8;
     // The eight tracks in menu order.
@@ -27,9 +28,9 @@ class TitleMusic : public QObject {
 
     // form1Handle: the native handle of the hidden window Form1, asked for
     // each time a track starts (asking may create the window).
-    TitleMusic(ModPlug &plugin, std::function<std::intptr_t()> form1Handle);
+    MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle);
     // Releases a player still held, in case the exit sequence did not run.
-    ~TitleMusic() override;
+    ~MusicPlayer() override;
 
     // Procedures of Corvan1: each starts its track and checks "Music ON".
     void Option17();
@@ -58,7 +59,6 @@ class TitleMusic : public QObject {
     bool isMusicOffChecked() const { return m_musicOffChecked; }
 
     bool playerExists() const { return PlayerHandle != 0; }
-    std::int32_t playerHandle() const { return PlayerHandle; }
     const std::string &trackFile() const { return TrackFile; }
 
   signals:

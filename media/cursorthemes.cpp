@@ -1,10 +1,8 @@
-#include "media/ctest.h"
+#include "media/cursorthemes.h"
 
 #include "media/programcursor.h"
 
 #include <QFile>
-
-namespace CTest {
 
 namespace {
 
@@ -24,18 +22,16 @@ std::shared_ptr<const CursorFile> loadCursorFromFile(const char *fileName)
     return std::make_shared<const CursorFile>(std::move(*cursor));
 }
 
-void applyTheme(const char *fileName)
-{
-    ThemeCursor = loadCursorFromFile(fileName);
-    ProgramCursor::instance()->replaceArrow(ThemeCursor);
-}
-
 } // namespace
 
-void SetLaceCursor() { applyTheme("Lace.ani"); }
+void CursorThemes::applyTheme(const char *fileName)
+{
+    ThemeCursor = loadCursorFromFile(fileName);
+    m_cursor.replaceArrow(ThemeCursor);
+}
 
-void SetBlueCursor() { applyTheme("Blue.ani"); }
+void CursorThemes::SetLaceCursor() { applyTheme("Lace.ani"); }
 
-void SetNormalCursor() { applyTheme("NORMAL01.cur"); }
+void CursorThemes::SetBlueCursor() { applyTheme("Blue.ani"); }
 
-} // namespace CTest
+void CursorThemes::SetNormalCursor() { applyTheme("NORMAL01.cur"); }

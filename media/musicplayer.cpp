@@ -1,4 +1,4 @@
-#include "media/titlemusic.h"
+#include "media/musicplayer.h"
 
 #include <utility>
 
@@ -6,83 +6,83 @@ namespace {
 constexpr const char *LoopParams = "loop|True";
 }
 
-const std::array<TitleMusic::Track, TitleMusic::TrackCount> &TitleMusic::tracks() {
+const std::array<MusicPlayer::Track, MusicPlayer::TrackCount> &MusicPlayer::tracks() {
     static const std::array<Track, TrackCount> table{{
-        {"Andante", "2.mod", &TitleMusic::Option17},
-        {"Angelic_Embrace", "night9.xm", &TitleMusic::Option23},
-        {"An_Angels_Dream", "night3.xm", &TitleMusic::Option29},
-        {"Love_Theme", "night19.xm", &TitleMusic::Option21},
-        {"When_Angels_Cry", "Whenange.xm", &TitleMusic::Option32},
-        {"Moon_Goddess", "Night1.xm", &TitleMusic::Option33},
-        {"Crystal_Eternity", "Luna1.xm", &TitleMusic::Option34},
-        {"Solo_nel_Vento", "Alonesh.it", &TitleMusic::Option35},
+        {"Andante", "2.mod", &MusicPlayer::Option17},
+        {"Angelic_Embrace", "night9.xm", &MusicPlayer::Option23},
+        {"An_Angels_Dream", "night3.xm", &MusicPlayer::Option29},
+        {"Love_Theme", "night19.xm", &MusicPlayer::Option21},
+        {"When_Angels_Cry", "Whenange.xm", &MusicPlayer::Option32},
+        {"Moon_Goddess", "Night1.xm", &MusicPlayer::Option33},
+        {"Crystal_Eternity", "Luna1.xm", &MusicPlayer::Option34},
+        {"Solo_nel_Vento", "Alonesh.it", &MusicPlayer::Option35},
     }};
     return table;
 }
 
-TitleMusic::TitleMusic(ModPlug &plugin, std::function<std::intptr_t()> form1Handle)
+MusicPlayer::MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle)
     : m_plugin(plugin), m_form1Handle(std::move(form1Handle)) {}
 
-TitleMusic::~TitleMusic() {
+MusicPlayer::~MusicPlayer() {
     releasePlayer();
 }
 
-void TitleMusic::Option17() {
+void MusicPlayer::Option17() {
     startTrack("2.mod");
     setMusicOn(true);
 }
 
-void TitleMusic::Option21() {
+void MusicPlayer::Option21() {
     startTrack("night19.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option23() {
+void MusicPlayer::Option23() {
     startTrack("night9.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option29() {
+void MusicPlayer::Option29() {
     startTrack("night3.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option32() {
+void MusicPlayer::Option32() {
     startTrack("Whenange.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option33() {
+void MusicPlayer::Option33() {
     startTrack("Night1.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option34() {
+void MusicPlayer::Option34() {
     startTrack("Luna1.xm");
     setMusicOn(true);
 }
 
-void TitleMusic::Option35() {
+void MusicPlayer::Option35() {
     startTrack("Alonesh.it");
     setMusicOn(true);
 }
 
-void TitleMusic::OFF() {
+void MusicPlayer::OFF() {
     releasePlayer();
 }
 
-void TitleMusic::startFirstTrack() {
+void MusicPlayer::startFirstTrack() {
     startTrack(tracks()[FirstTrack].file);
 }
 
-void TitleMusic::setStartDefaults() {
+void MusicPlayer::setStartDefaults() {
     m_musicOnChecked = true;
     m_musicOffChecked = false;
     m_trackChecked[FirstTrack] = true;
     emit checkMarksChanged();
 }
 
-void TitleMusic::trackClick(int row) {
+void MusicPlayer::trackClick(int row) {
     if (row < 0 || row >= TrackCount)
         return;
     m_trackChecked.fill(false);
@@ -91,7 +91,7 @@ void TitleMusic::trackClick(int row) {
     (this->*tracks()[row].procedure)();
 }
 
-void TitleMusic::Music_ON_Click() {
+void MusicPlayer::Music_ON_Click() {
     setMusicOn(true);
     // Tested in the order of the procedures' numbers, as the menu click does.
     static constexpr int testOrder[TrackCount] = {0, 3, 1, 2, 4, 5, 6, 7};
@@ -101,16 +101,16 @@ void TitleMusic::Music_ON_Click() {
     }
 }
 
-void TitleMusic::Music_OFF_Click() {
+void MusicPlayer::Music_OFF_Click() {
     setMusicOn(false);
     OFF();
 }
 
-bool TitleMusic::isTrackChecked(int row) const {
+bool MusicPlayer::isTrackChecked(int row) const {
     return row >= 0 && row < TrackCount && m_trackChecked[row];
 }
 
-void TitleMusic::startTrack(const char *file) {
+void MusicPlayer::startTrack(const char *file) {
     releasePlayer();
     PlayerHandle = m_plugin.ModPlug_CreateEx(LoopParams);
     m_plugin.ModPlug_SetWindow(PlayerHandle, m_form1Handle ? m_form1Handle() : 0);
@@ -119,7 +119,7 @@ void TitleMusic::startTrack(const char *file) {
     m_plugin.ModPlug_Play(PlayerHandle);
 }
 
-void TitleMusic::releasePlayer() {
+void MusicPlayer::releasePlayer() {
     if (!playerExists())
         return;
     m_plugin.ModPlug_Stop(PlayerHandle);
@@ -129,7 +129,7 @@ void TitleMusic::releasePlayer() {
 
 // Emits even when nothing changed: a menu may have toggled its own check mark
 // on the click and needs to be set back.
-void TitleMusic::setMusicOn(bool on) {
+void MusicPlayer::setMusicOn(bool on) {
     m_musicOnChecked = on;
     m_musicOffChecked = !on;
     emit checkMarksChanged();

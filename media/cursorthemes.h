@@ -1,0 +1,33 @@
+#pragma once
+// The cursor themes. Each procedure loads its cursor file by bare name from
+// the working folder and puts it in force over the program's own windows
+// through the ProgramCursor it was given; a missing, truncated or malformed
+// file leaves the cursor in force as it was. No message is shown. GUI thread
+// only.
+#include "platform/cursorfile.h"
+
+#include <memory>
+
+class ProgramCursor;
+
+class CursorThemes {
+public:
+    explicit CursorThemes(ProgramCursor &cursor) : m_cursor(cursor) {}
+
+    // "Lace.ani", animated.
+    void SetLaceCursor();
+    // "Blue.ani", animated; also the main window's last load step.
+    void SetBlueCursor();
+    // "NORMAL01.cur", the plain arrow; also the exit sequence's cursor step.
+    void SetNormalCursor();
+
+    // The cursor last loaded from a file, shared with the ProgramCursor once in
+    // force; null when that load failed.
+    std::shared_ptr<const CursorFile> themeCursor() const { return ThemeCursor; }
+
+private:
+    void applyTheme(const char *fileName);
+
+    ProgramCursor &m_cursor;
+    std::shared_ptr<const CursorFile> ThemeCursor;
+};

@@ -1,0 +1,100 @@
+#include "reading/readingsession.h"
+
+#include "content/uitext.h"
+#include "reading/deal.h"
+#include "reading/interpretation.h"
+
+namespace reading {
+
+ReadingSession::ReadingSession(ClockRandom &random, std::span<const content::Spread> spreads,
+                               int startSpread, QObject *parent)
+    : QObject(parent), m_random(random), m_spreads(spreads)
+{
+    m_spread = content::findSpread(m_spreads, startSpread);
+    if (!m_spread)
+        m_spread = &m_spreads.front();
+    m_state.SpreadCode = static_cast<int16_t>(m_spread->code);
+}
+
+ReadingSession::ReadingSession(ClockRandom &random, QObject *parent)
+    : ReadingSession(random, content::spreads(), content::kStartSpreadCode, parent)
+{
+}
+
+void ReadingSession::setDeck(Deck deck)
+{
+    if (deck == m_state.deck)
+        return;
+    m_state.deck = deck;
+    emit deckChanged(deck);
+}
+
+bool ReadingSession::chooseSpread(int code)
+{
+    const content::Spread *s = content::findSpread(m_spreads, code);
+    if (m_laidOut || !s)
+        return false;
+    if (s != m_spread) {
+        m_spread = s;
+        m_state.SpreadCode = static_cast<int16_t>(s->code);
+        emit spreadChanged(s->code);
+    }
+    return true;
+}
+
+void ReadingSession::deal()
+{
+    dealReading(m_state, m_random);
+    const bool wasLaidOut = m_laidOut;
+    m_laidOut = true;
+    if (!wasLaidOut)
+        emit laidOutChanged(true);
+    emit dealt();
+}
+
+void ReadingSession::endReading()
+{
+    if (!m_laidOut)
+        return;
+    m_laidOut = false;
+    emit laidOutChanged(false);
+}
+
+CardView ReadingSession::openPosition(int position)
+{
+    const int positions = std::min(m_spread->positions(), content::kMaxPositions);
+    if (position < 1 || position > positions)
+        return {};
+    m_state.CurrentCard = m_state.PositionCard[position];
+    m_state.CurrentOrientation = m_state.PositionOrientation[position];
+    // The heading sets CurrentHouse, which the interpretation then reads.
+    const auto heading = cardSetup(*m_spread, position, m_state);
+    CardView view = currentView();
+    view.heading = heading.value_or(std::string_view{});
+    view.interpretation = Whatmean(m_state).value_or(std::string_view{});
+    return view;
+}
+
+CardView ReadingSession::lookUp(int card)
+{
+    if (!content::cardEntry(card))
+        return {};
+    m_state.CurrentCard = static_cast<int16_t>(card);
+    m_state.CurrentOrientation = 1;
+    CardView view = currentView();
+    view.heading = content::kGeneralHeading;
+    view.interpretation = Mean78(m_state).value_or(std::string_view{});
+    return view;
+}
+
+CardView ReadingSession::currentView() const
+{
+    CardView view;
+    view.entry = content::cardEntry(m_state.CurrentCard);
+    if (view.entry)
+        view.card = m_state.CurrentCard;
+    view.reversed = m_state.CurrentOrientation == 2;
+    return view;
+}
+
+} // namespace reading
