@@ -242,7 +242,7 @@ private slots:
 
         QTest::mouseClick(f->tiles[2], Qt::LeftButton);
         QVERIFY(w->Picture5->accessibleDescription().endsWith("reversed"));
-        QVERIFY(w->Text5->text().startsWith("YOU"));
+        QCOMPARE(w->Text5->text(), qs(content::lifeAreaText(2, 2, 2)));
 
         // The deck is read when the position is opened, not when it was dealt.
         trigger("Major_Minor_Arcane");
