@@ -3,7 +3,6 @@
 // sentence repeated across the texts of one life area.
 #include "content/catalogue.h"
 #include "content/general.h"
-#include "content/headings.h"
 #include "content/infotexts.h"
 #include "content/lifearea.h"
 #include "content/menus.h"
@@ -54,16 +53,13 @@ std::vector<Text> allTexts() {
             add(QStringLiteral("card %1 printed title").arg(card), p->second);
         }
     }
-    for (int spread = 1; spread <= 11; ++spread) {
-        add(QStringLiteral("printed title of spread %1").arg(spread),
-            content::printedSpreadTitle(spread));
-        for (int position = 1; position <= 13; ++position)
-            if (const content::Heading *h = content::positionHeading(spread, position))
-                add(QStringLiteral("heading spread %1 position %2").arg(spread).arg(position),
-                    h->text);
-    }
-    for (const content::Spread &s : content::spreads())
+    for (const content::Spread &s : content::spreads()) {
         add(QStringLiteral("spread %1 caption").arg(s.code), s.caption);
+        add(QStringLiteral("printed title of spread %1").arg(s.code), s.printedTitle);
+        for (int position = 1; position <= s.positions(); ++position)
+            add(QStringLiteral("heading spread %1 position %2").arg(s.code).arg(position),
+                s.heading(position)->text);
+    }
     for (const content::PrintedWording &w : content::printedWordings()) {
         add(QStringLiteral("printed wording of card %1").arg(w.card), w.from);
         add(QStringLiteral("printed wording of card %1").arg(w.card), w.to);
