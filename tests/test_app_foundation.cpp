@@ -38,12 +38,7 @@ class TestAppFoundation : public QObject {
     QStringList messages;
 
     Program &program() { return t->program; }
-    static void trigger(Form99 *f, const char *name)
-    {
-        QAction *a = f->action(name);
-        QVERIFY2(a, name);
-        a->trigger();
-    }
+    static void trigger(Form99 *f, const char *name) { triggerAction(f, name); }
 
 private slots:
     void initTestCase()

@@ -63,12 +63,7 @@ class TestAppReading : public QObject {
         t->random.replay(script(cards, orientations, t->program.session().deck()));
         f->Command19_Click();
     }
-    void trigger(const char *name)
-    {
-        QAction *a = f->action(name);
-        QVERIFY2(a, name);
-        a->trigger();
-    }
+    void trigger(const char *name) { triggerAction(f, name); }
 
 private slots:
     void initTestCase()

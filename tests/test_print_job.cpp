@@ -12,28 +12,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "printedlines.h"
+
 #include <QtTest>
 #include <string>
 #include <vector>
 
-using Lines = std::vector<std::string>;
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
-
-QString show(const Lines &lines) {
-    QStringList out;
-    for (const std::string &l : lines)
-        out << QString::fromStdString('"' + l + '"');
-    return out.join('\n');
-}
-
-#define COMPARE_LINES(actual, ...)                                                                 \
-    do {                                                                                           \
-        const Lines a_ = (actual), e_ = (__VA_ARGS__);                                             \
-        if (a_ != e_)                                                                              \
-            QFAIL(qPrintable("got\n" + show(a_) + "\nexpected\n" + show(e_)));                     \
-    } while (0)
 
 // What a scripted deal lays out: cards 1..13, keys 1..12, odd positions
 // upright and even ones reversed, unless a test says otherwise.

@@ -6,28 +6,15 @@
 #include "content/printed.h"
 #include "print/printedtext.h"
 
+#include "printedlines.h"
+
 #include <QtTest>
 #include <string>
 #include <vector>
 
-using Lines = std::vector<std::string>;
 Q_DECLARE_METATYPE(Lines)
 
 namespace {
-
-QString show(const Lines &lines) {
-    QStringList out;
-    for (const std::string &l : lines)
-        out << QString::fromStdString('"' + l + '"');
-    return out.join('\n');
-}
-
-#define COMPARE_LINES(actual, expected)                                                            \
-    do {                                                                                           \
-        const Lines a_ = (actual), e_ = (expected);                                                \
-        if (a_ != e_)                                                                              \
-            QFAIL(qPrintable("got\n" + show(a_) + "\nexpected\n" + show(e_)));                     \
-    } while (0)
 
 std::string joined(const Lines &lines) {
     std::string s;
