@@ -2,6 +2,7 @@
 
 #include "app/form88.h"
 #include "app/program.h"
+#include "content/datafiles.h"
 #include "content/uitext.h"
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
@@ -141,8 +142,8 @@ void Corvan1::Form_Load()
 
 void Corvan1::startAnimations()
 {
-    tmrGIF1->start("Title1.gif");
-    tmrGIF2->start("Title2.gif");
+    tmrGIF1->start(datafiles::title1.data());
+    tmrGIF2->start(datafiles::title2.data());
 }
 
 TitleMusic &Corvan1::music()

@@ -9,6 +9,7 @@
 #include "media/titlemusic.h"
 #include "print/printjob.h"
 #include "content/catalogue.h"
+#include "content/datafiles.h"
 #include "content/menus.h"
 #include "content/spreads.h"
 #include "content/uitext.h"
@@ -282,8 +283,8 @@ void Form99::Form_Load()
 
 void Form99::startCandles()
 {
-    tmrGIF1->start("Candle7.gif");
-    tmrGIF2->start("Candle8.gif");
+    tmrGIF1->start(datafiles::candle7.data());
+    tmrGIF2->start(datafiles::candle8.data());
 }
 
 void Form99::startCursorTheme() { CTest::SetBlueCursor(); }

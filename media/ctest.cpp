@@ -1,6 +1,7 @@
 #include "media/ctest.h"
 
 #include "media/programcursor.h"
+#include "content/datafiles.h"
 
 #include <QFile>
 
@@ -32,10 +33,10 @@ void applyTheme(const char *fileName)
 
 } // namespace
 
-void SetLaceCursor() { applyTheme("Lace.ani"); }
+void SetLaceCursor() { applyTheme(datafiles::laceCursor.data()); }
 
-void SetBlueCursor() { applyTheme("Blue.ani"); }
+void SetBlueCursor() { applyTheme(datafiles::blueCursor.data()); }
 
-void SetNormalCursor() { applyTheme("NORMAL01.cur"); }
+void SetNormalCursor() { applyTheme(datafiles::normalCursor.data()); }
 
 } // namespace CTest

@@ -1,5 +1,7 @@
 #include "media/titlemusic.h"
 
+#include "content/datafiles.h"
+
 #include <utility>
 
 namespace {
@@ -8,14 +10,14 @@ constexpr const char *LoopParams = "loop|True";
 
 const std::array<TitleMusic::Track, TitleMusic::TrackCount> &TitleMusic::tracks() {
     static const std::array<Track, TrackCount> table{{
-        {"Andante", "2.mod", &TitleMusic::Option17},
-        {"Angelic_Embrace", "night9.xm", &TitleMusic::Option23},
-        {"An_Angels_Dream", "night3.xm", &TitleMusic::Option29},
-        {"Love_Theme", "night19.xm", &TitleMusic::Option21},
-        {"When_Angels_Cry", "Whenange.xm", &TitleMusic::Option32},
-        {"Moon_Goddess", "Night1.xm", &TitleMusic::Option33},
-        {"Crystal_Eternity", "Luna1.xm", &TitleMusic::Option34},
-        {"Solo_nel_Vento", "Alonesh.it", &TitleMusic::Option35},
+        {"Andante", datafiles::andante.data(), &TitleMusic::Option17},
+        {"Angelic_Embrace", datafiles::angelicEmbrace.data(), &TitleMusic::Option23},
+        {"An_Angels_Dream", datafiles::angelsDream.data(), &TitleMusic::Option29},
+        {"Love_Theme", datafiles::loveTheme.data(), &TitleMusic::Option21},
+        {"When_Angels_Cry", datafiles::whenAngelsCry.data(), &TitleMusic::Option32},
+        {"Moon_Goddess", datafiles::moonGoddess.data(), &TitleMusic::Option33},
+        {"Crystal_Eternity", datafiles::crystalEternity.data(), &TitleMusic::Option34},
+        {"Solo_nel_Vento", datafiles::soloNelVento.data(), &TitleMusic::Option35},
     }};
     return table;
 }
@@ -28,42 +30,42 @@ TitleMusic::~TitleMusic() {
 }
 
 void TitleMusic::Option17() {
-    startTrack("2.mod");
+    startTrack(datafiles::andante.data());
     setMusicOn(true);
 }
 
 void TitleMusic::Option21() {
-    startTrack("night19.xm");
+    startTrack(datafiles::loveTheme.data());
     setMusicOn(true);
 }
 
 void TitleMusic::Option23() {
-    startTrack("night9.xm");
+    startTrack(datafiles::angelicEmbrace.data());
     setMusicOn(true);
 }
 
 void TitleMusic::Option29() {
-    startTrack("night3.xm");
+    startTrack(datafiles::angelsDream.data());
     setMusicOn(true);
 }
 
 void TitleMusic::Option32() {
-    startTrack("Whenange.xm");
+    startTrack(datafiles::whenAngelsCry.data());
     setMusicOn(true);
 }
 
 void TitleMusic::Option33() {
-    startTrack("Night1.xm");
+    startTrack(datafiles::moonGoddess.data());
     setMusicOn(true);
 }
 
 void TitleMusic::Option34() {
-    startTrack("Luna1.xm");
+    startTrack(datafiles::crystalEternity.data());
     setMusicOn(true);
 }
 
 void TitleMusic::Option35() {
-    startTrack("Alonesh.it");
+    startTrack(datafiles::soloNelVento.data());
     setMusicOn(true);
 }
 
