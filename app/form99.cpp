@@ -457,11 +457,11 @@ void Form99::CardSetup(int position)
 
 void Form99::Image1()
 {
-    const std::string file = content::pictureFileName(reading.CurrentCard);
-    if (!m_form5 || file.empty())
+    const QString file = Program::instance().cardPictures().path(reading.CurrentCard);
+    if (!m_form5 || file.isEmpty())
         return;
     // A missing or unreadable picture leaves the box as it was, without a message.
-    m_form5->Picture5->loadPicture(QString::fromStdString(file));
+    m_form5->Picture5->loadPicture(file);
     if (reading.CurrentOrientation == 2)
         Rotate();
     if (const content::CardEntry *card = content::cardEntry(reading.CurrentCard))

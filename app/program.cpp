@@ -5,6 +5,7 @@
 #include "media/ctest.h"
 #include "media/titlemusic.h"
 #include "app/form99.h"
+#include "content/catalogue.h"
 #include "platform/clockrandom.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,10 @@ Program &Program::instance()
 
 Program::Program() : m_random(std::make_unique<SystemClockRandom>())
 {
+    QStringList cardFiles;
+    for (int card = 1; card <= content::kCardCount; ++card)
+        cardFiles << QString::fromStdString(content::pictureFileName(card));
+    m_cardPictures = CardPictures(cardFiles);
     endProgram = [] { QCoreApplication::exit(0); };
     musicOff = [] { Corvan1::music().OFF(); };
     normalCursor = [] { CTest::SetNormalCursor(); };

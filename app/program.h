@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/cardpictures.h"
 #include "platform/clockrandom.h"
 class Form88;
 class Form99;
@@ -23,6 +24,8 @@ public:
     QWidget *window(const QString &name) const;
 
     ClockRandom &random() { return *m_random; }
+    // Where each card's picture is read from; main() sets the user's own deck.
+    CardPictures &cardPictures() { return m_cardPictures; }
     void setRandom(std::unique_ptr<ClockRandom> r);
 
     // The title screen's click: shows the main window (running its load once).
@@ -48,4 +51,5 @@ private:
     Program();
     QHash<QString, QPointer<QWidget>> m_windows;
     std::unique_ptr<ClockRandom> m_random;
+    CardPictures m_cardPictures;
 };
