@@ -76,7 +76,14 @@ QStringList decorFileNames()
     for (const Decor &d : kDecor)
         names << QString::fromLatin1(d.file);
     names << QStringLiteral("icon.png") << QStringLiteral("decor.qrc");
+    for (int size : kIconSizes)
+        names << iconFileName(size);
     return names;
+}
+
+QString iconFileName(int size)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/velwyn.png").arg(size);
 }
 
 QString writeAll(const Targets &t)
@@ -133,6 +140,11 @@ QString writeAll(const Targets &t)
     if (!programIcon(256).save(decor.filePath(QStringLiteral("icon.png")), "PNG"))
         return QStringLiteral("cannot write icon.png");
     qrc += QStringLiteral("    <file>icon.png</file>\n  </qresource>\n</RCC>\n");
+    for (int size : kIconSizes) {
+        const QString path = decor.filePath(iconFileName(size));
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !programIcon(size).save(path, "PNG"))
+            return QStringLiteral("cannot write %1").arg(iconFileName(size));
+    }
     if (!writeBytes(decor.filePath(QStringLiteral("decor.qrc")), qrc.toUtf8()))
         return QStringLiteral("cannot write decor.qrc");
 

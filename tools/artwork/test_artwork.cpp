@@ -214,6 +214,18 @@ private slots:
         QVERIFY(qrc.contains("<file>icon.png</file>"));
     }
 
+    // The theme icons: square at their size, transparent in the corner, opaque in the middle.
+    void themeIconsAtEverySize()
+    {
+        for (int size : artwork::kIconSizes) {
+            const QImage icon(m_dir.filePath("decor/" + artwork::iconFileName(size)));
+            QCOMPARE(icon.size(), QSize(size, size));
+            QVERIFY(icon.hasAlphaChannel());
+            QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        }
+    }
+
     void twoRunsGiveTheSameBytes()
     {
         const QString tool = qEnvironmentVariable("ARTWORK_TOOL");
