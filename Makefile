@@ -1,10 +1,11 @@
 # Two entry points: `make run` and `make test`. Both install what is missing,
 # configure and build; `run` starts the program in its data folder, `test`
-# runs the whole suite through CTest.
+# runs the whole suite through CTest. `make package` builds the Debian package
+# into the build folder.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test package build deps configure clean
 
 deps:
 	bash scripts/install-deps
@@ -20,6 +21,9 @@ run: build
 
 test: build
 	bash scripts/run-tests $(BUILD)
+
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

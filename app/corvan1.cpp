@@ -1,5 +1,6 @@
 #include "app/corvan1.h"
 
+#include "content/datafiles.h"
 #include "content/uitext.h"
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
@@ -129,8 +130,8 @@ void Corvan1::Form_Load()
 
 void Corvan1::startAnimations()
 {
-    tmrGIF1->start("Title1.gif");
-    tmrGIF2->start("Title2.gif");
+    tmrGIF1->start(datafiles::title1.data());
+    tmrGIF2->start(datafiles::title2.data());
 }
 
 void Corvan1::startMusic() { m_music.startFirstTrack(); }

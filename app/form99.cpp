@@ -1,6 +1,7 @@
 #include "app/form99.h"
 
 #include "content/catalogue.h"
+#include "content/datafiles.h"
 #include "content/spreads.h"
 #include "content/uitext.h"
 #include "media/cursorthemes.h"
@@ -44,11 +45,12 @@ constexpr int kTileNumbers[14] = {0, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 
 } // namespace
 
 Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-               PrinterFactory printers, QWidget *parent)
+               const CardPictures &pictures, PrinterFactory printers, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_session(session),
       m_music(music),
       m_cursors(cursors),
+      m_pictures(pictures),
       m_printers(std::move(printers))
 {
     setObjectName("Form99");
@@ -343,8 +345,8 @@ void Form99::Form_Load()
 
 void Form99::startCandles()
 {
-    tmrGIF1->start("Candle7.gif");
-    tmrGIF2->start("Candle8.gif");
+    tmrGIF1->start(datafiles::candle7.data());
+    tmrGIF2->start(datafiles::candle8.data());
 }
 
 void Form99::startCursorTheme() { m_cursors.SetBlueCursor(); }
@@ -456,7 +458,7 @@ void Form99::showCard(const reading::CardView &view)
 void Form99::Image1(const reading::CardView &view)
 {
     // A missing or unreadable picture leaves the box as it was, without a message.
-    m_form5->Picture5->loadPicture(QString::fromStdString(content::pictureFileName(view.card)));
+    m_form5->Picture5->loadPicture(m_pictures.path(view.card));
     if (view.reversed)
         Rotate();
     m_form5->Picture5->setAccessibleDescription(

@@ -5,6 +5,7 @@
 // tiles and the check marks. Menus are built from the menu, spread and track
 // tables.
 #include "content/menus.h"
+#include "platform/cardpictures.h"
 #include "platform/lineprinter.h"
 #include "reading/form5.h"
 #include "reading/readingsession.h"
@@ -29,8 +30,10 @@ class Tile;
 class Form99 : public QMainWindow {
     Q_OBJECT
 public:
+    // pictures: where each card's picture is read from (the built-in deck or
+    // the user's own).
     Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-           PrinterFactory printers, QWidget *parent = nullptr);
+           const CardPictures &pictures, PrinterFactory printers, QWidget *parent = nullptr);
 
     // The load: candles, start defaults, Blue cursor theme; each step on its own.
     void Form_Load();
@@ -109,6 +112,7 @@ private:
     reading::ReadingSession &m_session;
     MusicPlayer &m_music;
     CursorThemes &m_cursors;
+    const CardPictures &m_pictures;
     PrinterFactory m_printers;
     QActionGroup *m_deckGroup;
     QActionGroup *m_spreadGroup;

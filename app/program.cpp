@@ -4,6 +4,7 @@
 #include "app/form88.h"
 #include "app/form99.h"
 #include "app/infowindow.h"
+#include "content/catalogue.h"
 #include "platform/lineprinter.h"
 #include "platform/windowkit.h"
 
@@ -14,6 +15,10 @@ Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, 
       m_music(plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }),
       m_session(random)
 {
+    QStringList cardFiles;
+    for (int card = 1; card <= content::kCardCount; ++card)
+        cardFiles << QString::fromStdString(content::pictureFileName(card));
+    m_cardPictures = CardPictures(cardFiles);
 }
 
 Program::~Program()
@@ -73,7 +78,7 @@ Form99 *Program::showMainWindow()
 {
     auto *f = qobject_cast<Form99 *>(window("Form99"));
     if (!f) {
-        f = new Form99(m_session, m_music, m_cursorThemes, m_printers);
+        f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers);
         registerWindow(f);
         connect(f, &Form99::exitRequested, this, &Program::ExitProgram);
         connect(f, &Form99::infoWindowRequested, this, &Program::showInfoWindow);

@@ -7,6 +7,7 @@
 #include "media/cursorthemes.h"
 #include "media/musicplayer.h"
 #include "media/programcursor.h"
+#include "platform/cardpictures.h"
 #include "platform/lineprinter.h"
 #include "reading/readingsession.h"
 
@@ -36,6 +37,8 @@ public:
     MusicPlayer &music() { return m_music; }
     reading::ReadingSession &session() { return m_session; }
     CursorThemes &cursorThemes() { return m_cursorThemes; }
+    // Where each card's picture is read from; main() sets the user's own deck.
+    CardPictures &cardPictures() { return m_cardPictures; }
 
     // Windows register under their own names so the exit sequence can find them.
     void registerWindow(QWidget *window);
@@ -69,5 +72,6 @@ private:
     CursorThemes m_cursorThemes;
     MusicPlayer m_music;
     reading::ReadingSession m_session;
+    CardPictures m_cardPictures;
     QHash<QString, QPointer<QWidget>> m_windows;
 };

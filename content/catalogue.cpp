@@ -3,6 +3,7 @@
 // of card 15 has a single blank after its lead-in, and the reversed line of
 // card 61 and the positive line of card 70 end in a blank: all as shown.
 #include "content/catalogue.h"
+#include "content/datafiles.h"
 
 #include <array>
 
@@ -263,7 +264,7 @@ const CardEntry *cardEntry(int index) {
 std::string pictureFileName(int index) {
     if (index < 1 || index > kCardCount)
         return {};
-    return "Card" + std::to_string(index) + ".BMP";
+    return std::string(datafiles::cards[index - 1]);
 }
 
 } // namespace content

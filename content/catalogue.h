@@ -27,8 +27,8 @@ inline constexpr std::string_view kReversedLeadIn = "REVERSED ATTRIBUTES OF  ";
 // The entry of a card 1..78, or nullptr for any other index.
 const CardEntry *cardEntry(int index);
 
-// "Card<N>.BMP" for a card 1..78, opened by bare name in the working folder;
-// empty for any other index.
+// The picture file of a card 1..78 as the data-file manifest names it, opened
+// by bare name in the working folder; empty for any other index.
 std::string pictureFileName(int index);
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "media/cursorthemes.h"
 
 #include "media/programcursor.h"
+#include "content/datafiles.h"
 
 #include <QFile>
 
@@ -30,8 +31,8 @@ void CursorThemes::applyTheme(const char *fileName)
     m_cursor.replaceArrow(ThemeCursor);
 }
 
-void CursorThemes::SetLaceCursor() { applyTheme("Lace.ani"); }
+void CursorThemes::SetLaceCursor() { applyTheme(datafiles::laceCursor.data()); }
 
-void CursorThemes::SetBlueCursor() { applyTheme("Blue.ani"); }
+void CursorThemes::SetBlueCursor() { applyTheme(datafiles::blueCursor.data()); }
 
-void CursorThemes::SetNormalCursor() { applyTheme("NORMAL01.cur"); }
+void CursorThemes::SetNormalCursor() { applyTheme(datafiles::normalCursor.data()); }

@@ -1,5 +1,7 @@
 #include "media/musicplayer.h"
 
+#include "content/datafiles.h"
+
 #include <utility>
 
 namespace {
@@ -8,14 +10,14 @@ constexpr const char *LoopParams = "loop|True";
 
 const std::array<MusicPlayer::Track, MusicPlayer::TrackCount> &MusicPlayer::tracks() {
     static const std::array<Track, TrackCount> table{{
-        {"Andante", "2.mod", &MusicPlayer::Option17},
-        {"Angelic_Embrace", "night9.xm", &MusicPlayer::Option23},
-        {"An_Angels_Dream", "night3.xm", &MusicPlayer::Option29},
-        {"Love_Theme", "night19.xm", &MusicPlayer::Option21},
-        {"When_Angels_Cry", "Whenange.xm", &MusicPlayer::Option32},
-        {"Moon_Goddess", "Night1.xm", &MusicPlayer::Option33},
-        {"Crystal_Eternity", "Luna1.xm", &MusicPlayer::Option34},
-        {"Solo_nel_Vento", "Alonesh.it", &MusicPlayer::Option35},
+        {"Andante", datafiles::andante.data(), &MusicPlayer::Option17},
+        {"Angelic_Embrace", datafiles::angelicEmbrace.data(), &MusicPlayer::Option23},
+        {"An_Angels_Dream", datafiles::angelsDream.data(), &MusicPlayer::Option29},
+        {"Love_Theme", datafiles::loveTheme.data(), &MusicPlayer::Option21},
+        {"When_Angels_Cry", datafiles::whenAngelsCry.data(), &MusicPlayer::Option32},
+        {"Moon_Goddess", datafiles::moonGoddess.data(), &MusicPlayer::Option33},
+        {"Crystal_Eternity", datafiles::crystalEternity.data(), &MusicPlayer::Option34},
+        {"Solo_nel_Vento", datafiles::soloNelVento.data(), &MusicPlayer::Option35},
     }};
     return table;
 }
@@ -28,42 +30,42 @@ MusicPlayer::~MusicPlayer() {
 }
 
 void MusicPlayer::Option17() {
-    startTrack("2.mod");
+    startTrack(datafiles::andante.data());
     setMusicOn(true);
 }
 
 void MusicPlayer::Option21() {
-    startTrack("night19.xm");
+    startTrack(datafiles::loveTheme.data());
     setMusicOn(true);
 }
 
 void MusicPlayer::Option23() {
-    startTrack("night9.xm");
+    startTrack(datafiles::angelicEmbrace.data());
     setMusicOn(true);
 }
 
 void MusicPlayer::Option29() {
-    startTrack("night3.xm");
+    startTrack(datafiles::angelsDream.data());
     setMusicOn(true);
 }
 
 void MusicPlayer::Option32() {
-    startTrack("Whenange.xm");
+    startTrack(datafiles::whenAngelsCry.data());
     setMusicOn(true);
 }
 
 void MusicPlayer::Option33() {
-    startTrack("Night1.xm");
+    startTrack(datafiles::moonGoddess.data());
     setMusicOn(true);
 }
 
 void MusicPlayer::Option34() {
-    startTrack("Luna1.xm");
+    startTrack(datafiles::crystalEternity.data());
     setMusicOn(true);
 }
 
 void MusicPlayer::Option35() {
-    startTrack("Alonesh.it");
+    startTrack(datafiles::soloNelVento.data());
     setMusicOn(true);
 }
 

@@ -403,7 +403,8 @@ private slots:
         ProgramCursor cursor;
         CursorThemes cursors(cursor);
         RecordingPrinter printer;
-        Form99 window(session, music, cursors,
+        CardPictures pictures;
+        Form99 window(session, music, cursors, pictures,
                       [&printer] { return std::make_unique<ForwardingPrinter>(printer); });
         window.showCentred();
 

@@ -7,6 +7,8 @@
 #include "decor.h"
 #include "gifwriter.h"
 
+#include "content/datafiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,8 @@ namespace artwork {
 namespace {
 
 int px(int twips) { return (twips + 7) / 15; }
+
+QString qs(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -61,11 +65,8 @@ QImage contactSheet(const std::vector<QImage> &cards)
 QStringList dataFileNames()
 {
     QStringList names;
-    for (int i = 1; i <= 78; ++i)
-        names << QStringLiteral("Card%1.BMP").arg(i);
-    names << QStringLiteral("Title1.gif") << QStringLiteral("Title2.gif") << QStringLiteral("Candle7.gif")
-          << QStringLiteral("Candle8.gif") << QStringLiteral("Blue.ani") << QStringLiteral("Lace.ani")
-          << QStringLiteral("NORMAL01.cur");
+    for (std::string_view name : datafiles::madeByArtwork)
+        names << qs(name);
     return names;
 }
 
@@ -75,7 +76,14 @@ QStringList decorFileNames()
     for (const Decor &d : kDecor)
         names << QString::fromLatin1(d.file);
     names << QStringLiteral("icon.png") << QStringLiteral("decor.qrc");
+    for (int size : kIconSizes)
+        names << iconFileName(size);
     return names;
+}
+
+QString iconFileName(int size)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/velwyn.png").arg(size);
 }
 
 QString writeAll(const Targets &t)
@@ -97,29 +105,29 @@ QString writeAll(const Targets &t)
         other.join();
     }
     for (int i = 0; i < 78; ++i)
-        if (!cards[i].save(data.filePath(QStringLiteral("Card%1.BMP").arg(i + 1)), "BMP"))
-            return QStringLiteral("cannot write Card%1.BMP").arg(i + 1);
+        if (!cards[i].save(data.filePath(qs(datafiles::cards[i])), "BMP"))
+            return QStringLiteral("cannot write %1").arg(qs(datafiles::cards[i]));
 
     try {
         const struct {
-            const char *name;
+            std::string_view name;
             QList<GifFrame> frames;
-        } gifs[] = {{"Title1.gif", titleCrystalBall()},
-                    {"Title2.gif", titleTurningCard()},
-                    {"Candle7.gif", candle(0)},
-                    {"Candle8.gif", candle(1)}};
+        } gifs[] = {{datafiles::title1, titleCrystalBall()},
+                    {datafiles::title2, titleTurningCard()},
+                    {datafiles::candle7, candle(0)},
+                    {datafiles::candle8, candle(1)}};
         for (const auto &g : gifs)
-            if (!writeBytes(data.filePath(QString::fromLatin1(g.name)), encodeGif(g.frames)))
-                return QStringLiteral("cannot write %1").arg(QString::fromLatin1(g.name));
+            if (!writeBytes(data.filePath(qs(g.name)), encodeGif(g.frames)))
+                return QStringLiteral("cannot write %1").arg(qs(g.name));
     } catch (const std::exception &e) {
         return QString::fromLatin1(e.what());
     }
 
-    if (!writeBytes(data.filePath(QStringLiteral("Blue.ani")),
+    if (!writeBytes(data.filePath(qs(datafiles::blueCursor)),
                     aniFile(blueArrowFrames(), kArrowHotSpot, 6, "Blue Arrow"))
-        || !writeBytes(data.filePath(QStringLiteral("Lace.ani")),
+        || !writeBytes(data.filePath(qs(datafiles::laceCursor)),
                        aniFile(laceArrowFrames(), kArrowHotSpot, 10, "Lace Arrow"))
-        || !writeBytes(data.filePath(QStringLiteral("NORMAL01.cur")), curFile(plainArrow(), kArrowHotSpot)))
+        || !writeBytes(data.filePath(qs(datafiles::normalCursor)), curFile(plainArrow(), kArrowHotSpot)))
         return QStringLiteral("cannot write the cursor files");
 
     QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/decor\">\n");
@@ -132,6 +140,11 @@ QString writeAll(const Targets &t)
     if (!programIcon(256).save(decor.filePath(QStringLiteral("icon.png")), "PNG"))
         return QStringLiteral("cannot write icon.png");
     qrc += QStringLiteral("    <file>icon.png</file>\n  </qresource>\n</RCC>\n");
+    for (int size : kIconSizes) {
+        const QString path = decor.filePath(iconFileName(size));
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !programIcon(size).save(path, "PNG"))
+            return QStringLiteral("cannot write %1").arg(iconFileName(size));
+    }
     if (!writeBytes(decor.filePath(QStringLiteral("decor.qrc")), qrc.toUtf8()))
         return QStringLiteral("cannot write decor.qrc");
 

@@ -16,6 +16,11 @@ struct Targets {
 // pictures are drawn at twice that for high-density screens.
 constexpr int kCardWidthTwips = 2655, kCardHeightTwips = 4335;
 
+// The program's icon is drawn at each size of the desktop's icon theme, into
+// DECOR_DIR/icons/hicolor/<size>x<size>/apps/velwyn.png.
+inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QString iconFileName(int size);
+
 QStringList dataFileNames();
 QStringList decorFileNames();
 

@@ -4,6 +4,8 @@
 #include "cardart.h"
 #include "gifwriter.h"
 
+#include "content/datafiles.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -99,7 +101,7 @@ private slots:
         const QSize size(2 * 177, 2 * 289);
         QList<QImage> thumbs;
         for (int i = 1; i <= 78; ++i) {
-            const QString path = m_dir.filePath(QStringLiteral("data/Card%1.BMP").arg(i));
+            const QString path = m_dir.filePath(QStringLiteral("data/") + datafiles::cards[i - 1].data());
             QCOMPARE(readAll(path).left(2), QByteArray("BM"));
             const QImage card(path, "BMP");
             QCOMPARE(card.size(), size);
@@ -118,10 +120,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("Title1") << "Title1.gif" << QSize(171, 132);
-        QTest::newRow("Title2") << "Title2.gif" << QSize(171, 132);
-        QTest::newRow("Candle7") << "Candle7.gif" << QSize(40, 200);
-        QTest::newRow("Candle8") << "Candle8.gif" << QSize(40, 200);
+        QTest::newRow("title 1") << datafiles::title1.data() << QSize(171, 132);
+        QTest::newRow("title 2") << datafiles::title2.data() << QSize(171, 132);
+        QTest::newRow("candle 7") << datafiles::candle7.data() << QSize(40, 200);
+        QTest::newRow("candle 8") << datafiles::candle8.data() << QSize(40, 200);
     }
     void gifsCutIntoTheirFrames()
     {
@@ -160,8 +162,8 @@ private slots:
 
     void cursorsCarryTheirHotSpot()
     {
-        QCOMPARE(curHotSpot(readAll(m_dir.filePath("data/NORMAL01.cur"))), QPoint(1, 1));
-        for (const char *name : {"Blue.ani", "Lace.ani"}) {
+        QCOMPARE(curHotSpot(readAll(m_dir.filePath(QStringLiteral("data/") + datafiles::normalCursor.data()))), QPoint(1, 1));
+        for (const char *name : {datafiles::blueCursor.data(), datafiles::laceCursor.data()}) {
             const QByteArray ani = readAll(m_dir.filePath(QStringLiteral("data/") + name));
             QCOMPARE(ani.left(4), QByteArray("RIFF"));
             QCOMPARE(qsizetype(u32(ani, 4)) + 8, ani.size());
@@ -210,6 +212,18 @@ private slots:
         }
         QVERIFY(!QImage(m_dir.filePath("decor/icon.png")).isNull());
         QVERIFY(qrc.contains("<file>icon.png</file>"));
+    }
+
+    // The theme icons: square at their size, transparent in the corner, opaque in the middle.
+    void themeIconsAtEverySize()
+    {
+        for (int size : artwork::kIconSizes) {
+            const QImage icon(m_dir.filePath("decor/" + artwork::iconFileName(size)));
+            QCOMPARE(icon.size(), QSize(size, size));
+            QVERIFY(icon.hasAlphaChannel());
+            QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        }
     }
 
     void twoRunsGiveTheSameBytes()

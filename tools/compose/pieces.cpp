@@ -5,6 +5,8 @@
 #include "synth.h"
 #include "xmwriter.h"
 
+#include "content/datafiles.h"
+
 namespace compose {
 
 namespace {
@@ -451,14 +453,14 @@ PieceRecipe soloNelVento() {
 } // namespace
 
 std::vector<Track> allTracks() {
-    return {{"Andante", "2.mod", andante()},
-            {"Angelic Embrace", "night9.xm", angelicEmbrace()},
-            {"An Angel's Dream", "night3.xm", angelsDream()},
-            {"Love Theme part ii", "night19.xm", loveTheme()},
-            {"When Angels Cry", "Whenange.xm", whenAngelsCry()},
-            {"Moon Goddess", "Night1.xm", moonGoddess()},
-            {"Crystal Eternity", "Luna1.xm", crystalEternity()},
-            {"Solo nel Vento", "Alonesh.it", soloNelVento()}};
+    return {{"Andante", std::string(datafiles::andante), andante()},
+            {"Angelic Embrace", std::string(datafiles::angelicEmbrace), angelicEmbrace()},
+            {"An Angel's Dream", std::string(datafiles::angelsDream), angelsDream()},
+            {"Love Theme part ii", std::string(datafiles::loveTheme), loveTheme()},
+            {"When Angels Cry", std::string(datafiles::whenAngelsCry), whenAngelsCry()},
+            {"Moon Goddess", std::string(datafiles::moonGoddess), moonGoddess()},
+            {"Crystal Eternity", std::string(datafiles::crystalEternity), crystalEternity()},
+            {"Solo nel Vento", std::string(datafiles::soloNelVento), soloNelVento()}};
 }
 
 std::vector<std::uint8_t> writeSong(const Song &song, Format format) {

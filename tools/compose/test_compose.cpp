@@ -4,6 +4,8 @@
 #include "pieces.h"
 #include "synth.h"
 
+#include "content/datafiles.h"
+
 #include <libopenmpt/libopenmpt.hpp>
 
 #include <QFile>
@@ -229,10 +231,8 @@ class TestCompose : public QObject {
 
     void tracks_data() {
         QTest::addColumn<int>("index");
-        const char *files[] = {"2.mod",       "night9.xm", "night3.xm", "night19.xm",
-                               "Whenange.xm", "Night1.xm", "Luna1.xm",  "Alonesh.it"};
-        for (int i = 0; i < 8; ++i)
-            QTest::newRow(files[i]) << i;
+        for (int i = 0; i < int(datafiles::madeByCompose.size()); ++i)
+            QTest::newRow(datafiles::madeByCompose[i].data()) << i;
     }
 
     // Each shipped piece: loads cleanly in its format, plays at least 90 s, jumps back to
@@ -287,7 +287,7 @@ class TestCompose : public QObject {
     // The build wrote the same bytes into the data folder.
     void shippedFiles() {
         const QByteArray dir = qgetenv("VELWYN_DATA_DIR");
-        if (dir.isEmpty() || !QFile::exists(QString(dir) + "/Luna1.xm"))
+        if (dir.isEmpty() || !QFile::exists(QString(dir) + "/" + datafiles::crystalEternity.data()))
             QSKIP("data folder not built");
         for (size_t i = 0; i < m_tracks.size(); ++i) {
             const Track &t = m_tracks[i];

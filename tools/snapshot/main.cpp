@@ -1,6 +1,8 @@
 // Renders each window of the program to a PNG file so the screens can be looked
 // at without a display. Run it in the data folder; it writes into the folder
 // given as its argument (default: snapshots).
+//   snapshot --docs FOLDER   only the two pictures of the README and the
+//                            metainfo (reading.png, card-window.png), in 256 colours
 #include "app/corvan1.h"
 #include "app/form99.h"
 #include "app/program.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextStream>
@@ -21,12 +24,17 @@
 
 namespace {
 QString outDir;
+bool docs = false;
 
 void save(QWidget *w, const QString &name)
 {
     QCoreApplication::processEvents();
     const QString path = QDir(outDir).filePath(name + ".png");
-    w->grab().save(path);
+    QImage picture = w->grab().toImage();
+    // The documentation's pictures stay small in the repository.
+    if (docs)
+        picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::PreferDither);
+    picture.save(path, "PNG", docs ? 0 : -1); // for PNG, quality 0 is the strongest compression
     std::printf("%s\n", qPrintable(path));
 }
 } // namespace
@@ -35,7 +43,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("snapshots");
+    QStringList args = app.arguments().mid(1);
+    docs = args.removeAll("--docs") > 0;
+    outDir = args.value(0, "snapshots");
     QDir().mkpath(outDir);
 
     messagebox::setCapture([](const messagebox::Message &m) {
@@ -50,14 +60,18 @@ int main(int argc, char **argv)
     Corvan1 *title = program.showTitleScreen();
     for (int i = 0; i < 120; ++i) // let the credits rise into view
         title->tmrScroll_Timer();
-    save(title, "title-screen");
+    if (!docs)
+        save(title, "title-screen");
     title->click();
 
     Form99 *main = qobject_cast<Form99 *>(program.window("Form99"));
-    save(main, "main-window");
+    if (!docs)
+        save(main, "main-window");
 
     reading::ReadingSession &session = program.session();
     for (const content::Spread &s : content::spreads()) {
+        if (docs)
+            break;
         session.chooseSpread(s.code);
         main->Command19_Click();
         save(main, QString("spread-%1").arg(s.code, 2, 10, QChar('0')));
@@ -66,6 +80,12 @@ int main(int argc, char **argv)
 
     session.chooseSpread(content::kStartSpreadCode);
     main->Command19_Click();
+    if (docs) {
+        save(main, "reading");
+        main->openPosition(1);
+        save(main->form5(), "card-window");
+        return 0;
+    }
     for (int n = 1; n <= 3; ++n) {
         main->openPosition(n);
         save(main->form5(), QString("card-window-position-%1").arg(n));
