@@ -8,14 +8,6 @@
 
 namespace deco {
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-double rad(double deg) { return deg * kPi / 180.0; }
-QPointF polar(QPointF c, double r, double deg) { return c + QPointF(r * std::cos(rad(deg)), r * std::sin(rad(deg))); }
-
-QPen outline(double w, QColor c = kGoldDark) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
-} // namespace
-
 QColor suitColour(int suit)
 {
     switch (suit) {

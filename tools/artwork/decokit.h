@@ -3,10 +3,13 @@
 // animals and the four suit tools, all in the engraved art-deco manner (flat
 // fills, gold outlines, sunbursts). Sizes are in the caller's logical units.
 #include <QColor>
+#include <QPen>
 #include <QFont>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+
+#include <cmath>
 
 class QPainter;
 
@@ -26,6 +29,19 @@ inline const QColor kEmerald{34, 120, 78};
 inline const QColor kSilver{200, 210, 226};
 inline const QColor kUmber{112, 70, 40};
 inline const QColor kInk{22, 18, 26};
+
+// Angles in degrees, clockwise from the x axis (the painter's y points down).
+inline constexpr double kPi = 3.14159265358979323846;
+inline double rad(double deg) { return deg * kPi / 180.0; }
+inline QPointF polar(QPointF c, double r, double deg)
+{
+    return c + QPointF(r * std::cos(rad(deg)), r * std::sin(rad(deg)));
+}
+// The round-ended line the figures are drawn with.
+inline QPen outline(double w, QColor c = kGoldDark)
+{
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 enum Suit { Batons, Cups, Swords, Pentacles };
 QColor suitColour(int suit);
