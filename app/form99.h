@@ -42,7 +42,7 @@ public:
 
     // A menu entry by its object name (Star_Spread, Music_ON, BKing, ...).
     QAction *action(const QString &name) const;
-    // The hidden spread option button that is set: the chosen spread's.
+    // The option number of the chosen spread.
     int spreadOption() const { return m_session.spread().option; }
 
     // The table.
