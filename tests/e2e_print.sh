@@ -26,6 +26,8 @@ cupsd_pid=""
 cleanup() {
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$cupsd_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
     fi
     rm -rf "$work"
@@ -85,7 +87,10 @@ PageLog $work/log/page_log
 Sandboxing Relaxed
 CONF
 
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+# Its output goes to a file: a scheduler (or a filter it started) holding the
+# test's output open would keep ctest waiting after the script has ended.
+cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
+    >"$work/log/cupsd.out" 2>&1 </dev/null &
 cupsd_pid=$!
 
 export CUPS_SERVER=$socket CUPS_SERVERROOT=$work/client HOME=$work/home
@@ -112,9 +117,9 @@ rc=0
 run || rc=$?
 [ "$rc" -eq 1 ] || fail "without a printer: exit status $rc, expected 1"
 
-lpadmin -p velwyn -E -v "velwyncap:$work/jobs" 2>/dev/null || fail "lpadmin could not add the queue"
-lpadmin -d velwyn || fail "lpadmin could not set the default"
-[ "$(LC_ALL=C lpstat -d)" = "system default destination: velwyn" ] || fail "default printer not set"
+timeout 30 lpadmin -p velwyn -E -v "velwyncap:$work/jobs" 2>/dev/null || fail "lpadmin could not add the queue"
+timeout 30 lpadmin -d velwyn || fail "lpadmin could not set the default"
+[ "$(LC_ALL=C timeout 10 lpstat -d)" = "system default destination: velwyn" ] || fail "default printer not set"
 
 start=$(date +%s%N)
 run || fail "the print job did not reach the printer"
@@ -128,10 +133,10 @@ done
 echo "e2e_print: job stored after $(( ($(date +%s%N) - start) / 1000000 )) ms"
 [ "$(ls "$work"/jobs | wc -l)" -eq 1 ] || fail "more than one job"
 
-pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 5 ] || fail "expected 5 pages, got $pages"
 for p in 1 2 3 4 5; do
-    pdftotext -f "$p" -l "$p" "$pdf" "$work/page$p.txt"
+    timeout 30 pdftotext -f "$p" -l "$p" "$pdf" "$work/page$p.txt"
 done
 while IFS=$'\t' read -r page text; do
     grep -qxF "$text" "$work/page$page.txt" || fail "page $page lacks the line: $text"
