@@ -82,6 +82,8 @@ void Form5::showAndRaise()
             move(avail.center() - rect().center());
         }
     }
+    // Minimised by the window manager, it comes back normal with its new content.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -134,16 +134,15 @@ sleep 0.5
 check "a click on the backdrop leaves the main window in front" wait_until 20 above "$main_w" "$backdrop"
 
 if [ "$wm" != none ]; then
-    # Minimised anyway, the main window comes back when the backdrop is clicked.
+    # Minimised anyway, the main window comes back: at once when the window
+    # manager hands the focus to the backdrop, else when the backdrop is clicked.
     x xdotool windowminimize "$main_w" || true
-    wait_until 30 iconic "$main_w" || true
+    sleep 1
     if iconic "$main_w"; then
         x xdotool mousemove 8 $((${screen#* } - 8)) click 1
-        check "a click on the backdrop brings the minimised main window back" \
-            wait_until 30 eval "! iconic $main_w && shown $main_w"
-    else
-        say "note: $wm did not minimise the main window"
     fi
+    check "a minimised main window comes back in front of the backdrop" \
+        wait_until 30 eval "! iconic $main_w && shown $main_w && above $main_w $backdrop"
 fi
 
 say "dealing a reading"
