@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 void paintBlack(QWidget *w)
@@ -94,8 +95,11 @@ Corvan1::Corvan1(QWidget *parent)
     QPalette pal = lblMsg->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     lblMsg->setPalette(pal);
+    // At least as tall as stored, and taller when the text needs it in the font
+    // at hand, so that every line scrolls through the viewport.
+    const int needed = lblMsg->heightForWidth(twips::px(4215)) * int(twips::kPerPixel);
+    lblMsg->setGeometry(twips::rect(-120, 0, 4215, std::max(kMsgHeight, needed)));
     m_msgTop = 0;
-    placeCredits();
 
     tmrScroll = new QTimer(this);
     tmrScroll->setObjectName("tmrScroll");
@@ -113,9 +117,12 @@ Corvan1::Corvan1(QWidget *parent)
         w->installEventFilter(this);
 }
 
+// Height of the credits label in twips.
+static int msgHeight(const QLabel *msg) { return msg->height() * int(twips::kPerPixel); }
+
 void Corvan1::placeCredits()
 {
-    lblMsg->setGeometry(twips::rect(-120, m_msgTop, 4215, kMsgHeight));
+    lblMsg->move(twips::px(-120), twips::px(m_msgTop));
 }
 
 void Corvan1::Form_Load()
@@ -157,7 +164,7 @@ void Corvan1::startMusic() { music().startFirstTrack(); }
 
 void Corvan1::tmrScroll_Timer()
 {
-    if (m_msgTop > -kMsgHeight)
+    if (m_msgTop > -msgHeight(lblMsg))
         m_msgTop -= 10;
     else
         m_msgTop = kCreditsHeight;

@@ -136,11 +136,13 @@ void Form99::createControls(QWidget *table)
     Command19 = new QPushButton(qs(content::kShuffleAndLay), Picture6);
     Command19->setObjectName("Command19");
     Command19->setGeometry(twips::rect(1800, 5520, 1935, 375));
+    Command19->setFont(fonts::stated("MS Sans Serif", 8)); // the caption fits the stated width
     connect(Command19, &QPushButton::clicked, this, &Form99::Command19_Click);
 
     Command20 = new QPushButton(qs(content::kEndReading), table);
     Command20->setObjectName("Command20");
     Command20->setGeometry(twips::rect(5040, 6720, 1935, 375));
+    Command20->setFont(fonts::stated("MS Sans Serif", 8));
     Command20->hide();
     connect(Command20, &QPushButton::clicked, this, &Form99::Command20_Click);
 }

@@ -60,6 +60,8 @@ QLabel *Form5::makeBox(const char *name, int left, int top, int width, int heigh
     box->setTextFormat(Qt::PlainText);
     box->setWordWrap(multiLine);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (font.italic())
+        box->setContentsMargins(2, 0, 0, 0); // a leaning first letter inks left of its start
     // The texts cannot be selected or copied: a click closes the window.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
     box->setAutoFillBackground(true);

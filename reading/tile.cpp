@@ -57,8 +57,12 @@ Tile::Tile(int position, const QString &tileName, const QString &labelName,
     m_label->setObjectName(labelName);
     m_label->setGeometry(twips::rect(120, 360, position == 1 ? 255 : 375, 255));
     m_label->setAccessibleName(ordinal.trimmed());
-    // The classic 8-point sans fits " 1st" into the first tile's narrower label.
+    // The classic 8-point sans fits " 1st" into the first tile's narrower label
+    // when it is set from the right edge: only the leading blank, which has no
+    // ink, runs over the left edge.
     m_label->setFont(fonts::stated("MS Sans Serif", 8));
+    if (position == 1)
+        m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_label->installEventFilter(this);
     hide();
 }

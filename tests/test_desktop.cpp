@@ -37,6 +37,80 @@ void closeAll()
     QCoreApplication::processEvents();
 }
 
+// The columns, relative to the pen's start, that a line of text inks.
+std::pair<int, int> inkColumns(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const int pad = 4 * metrics.height();
+    QImage canvas(metrics.horizontalAdvance(text) + 2 * pad, 2 * metrics.height(),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(pad, metrics.ascent() + metrics.height() / 2, text);
+    painter.end();
+    int first = canvas.width(), last = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(row[x]) > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    }
+    return {first - pad, last - pad};
+}
+
+// Controls of window whose text does not fit inside their own geometry in the
+// font they are given, as "Name: needs WxH, has WxH".
+QStringList clippedCaptions(QWidget *window)
+{
+    QStringList out;
+    auto report = [&](QWidget *w, const QString &text, QSize need) {
+        if (need.width() > w->width() || need.height() > w->height())
+            out << QString("%1/%2 \"%3\": needs %4x%5, has %6x%7")
+                       .arg(window->objectName(), w->objectName(), text.left(40))
+                       .arg(need.width()).arg(need.height()).arg(w->width()).arg(w->height());
+    };
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue; // a picture
+        QSize need = label->sizeHint();
+        if (label->wordWrap()) {
+            need = QSize(label->width(), label->heightForWidth(label->width()));
+        } else if (!label->text().contains('\n')) {
+            // One line is whole when all of its ink lies inside the label: a
+            // blank at either end has no ink to lose.
+            const QFontMetrics metrics(label->font());
+            const QRect room = label->contentsRect();
+            const int advance = metrics.horizontalAdvance(label->text());
+            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(),
+                                                                label->alignment());
+            const int x = room.left() + (align & Qt::AlignRight     ? room.width() - advance
+                                         : align & Qt::AlignHCenter ? (room.width() - advance) / 2
+                                                                    : 0);
+            const auto [first, last] = inkColumns(label->font(), label->text());
+            const int over =
+                std::max(0, -(x + first)) + std::max(0, x + last + 1 - label->width());
+            need = QSize(label->width() + over, label->height() - room.height() + metrics.height());
+        }
+        report(label, label->text(), need);
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.rect = button->rect();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QFontMetrics metrics(button->font());
+        const QSize text(metrics.horizontalAdvance(button->text()), metrics.height());
+        report(button, button->text(),
+               button->size() + (text - room.size()).expandedTo(QSize(0, 0)));
+    }
+    return out;
+}
+
 } // namespace
 
 class TestDesktop : public QObject {
@@ -127,6 +201,69 @@ private slots:
         QCOMPARE(main.form5(), card.data());
         QVERIFY(!card->isMinimized());
         QVERIFY(card->isVisible());
+    }
+
+    // Every caption and text of every window fits inside its control in the
+    // font the control is given: the title screen, the main window with the
+    // question panel and with all 13 tiles, the card reading window with every
+    // interpretation it can show, and the seven information windows.
+    void everyCaptionFits()
+    {
+        QStringList clipped;
+        Corvan1 title;
+        clipped << clippedCaptions(&title);
+
+        Form99 main;
+        main.showCentred();
+        clipped << clippedCaptions(&main);
+        main.trigger("Zodiac_Spread");
+        main.Command19_Click();
+        clipped << clippedCaptions(&main);
+
+        for (int n = 1; n <= 13; ++n) {
+            main.openPosition(n);
+            clipped << clippedCaptions(main.form5());
+        }
+        for (int card = 1; card <= 78; ++card) {
+            main.reading.CurrentCard = int16_t(card);
+            main.Card_Lookup();
+            clipped << clippedCaptions(main.form5());
+        }
+        for (int card = 1; card <= 22; ++card)
+            for (int house = 1; house <= 13; ++house)
+                for (int orientation = 1; orientation <= 2; ++orientation) {
+                    main.reading.CurrentCard = int16_t(card);
+                    main.reading.CurrentHouse = house;
+                    main.reading.CurrentOrientation = orientation;
+                    main.Whatmean();
+                    clipped << clippedCaptions(main.form5());
+                }
+
+        for (const char *name : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"}) {
+            InfoWindow window(name);
+            clipped << clippedCaptions(&window);
+        }
+        clipped.removeDuplicates();
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
+    }
+
+    // The credits box is tall enough for all of its text, and each round of
+    // the scroll carries the last line past the top of the viewport.
+    void allOfTheCreditsScrollThrough()
+    {
+        Corvan1 title;
+        const int textHeight = title.lblMsg->heightForWidth(title.lblMsg->width());
+        QVERIFY(title.lblMsg->height() >= textHeight);
+        int highest = title.creditsTop();
+        int ticks = 0;
+        do {
+            title.tmrScroll_Timer();
+            highest = std::min(highest, title.creditsTop());
+        } while (title.creditsTop() != Corvan1::kCreditsHeight && ++ticks < 10000);
+        QVERIFY(ticks < 10000);
+        QVERIFY2(highest <= -textHeight * int(twips::kPerPixel),
+                 qPrintable(QString("top reached %1 twips, text is %2 px tall")
+                                .arg(highest).arg(textHeight)));
     }
 
 };
