@@ -94,7 +94,9 @@ void Tile::keyPressEvent(QKeyEvent *event)
 void Tile::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (hasFocus()) {
+    // The frame marks keyboard focus only: a mouse user would take it for a
+    // highlighted card. Qt sets the attribute while focus moves by keyboard.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         QPainter p(this);
         p.setPen(QColor(0xE0, 0xE0, 0xE0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -266,6 +266,32 @@ private slots:
                                 .arg(highest).arg(textHeight)));
     }
 
+    // After a deal with the mouse tile 1 has focus but shows no frame; moving on
+    // with Tab shows the frame on tile 2, and Enter opens its position.
+    void tileFrameOnlyForKeyboardFocus()
+    {
+        Form99 main;
+        main.SetStartDefaults();
+        main.showCentred();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const QColor frame(0xE0, 0xE0, 0xE0);
+        auto corner = [](Tile *t) { return t->grab().toImage().pixelColor(0, 0); };
+
+        QTest::mouseClick(main.Command19, Qt::LeftButton);
+        QTRY_VERIFY(main.tiles[1]->hasFocus());
+        QVERIFY(corner(main.tiles[1]) != frame);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(main.tiles[2]->hasFocus());
+        QCOMPARE(corner(main.tiles[2]), frame);
+        QVERIFY(corner(main.tiles[1]) != frame);
+
+        QTest::keyClick(main.tiles[2], Qt::Key_Return);
+        QVERIFY(main.form5() && main.form5()->isVisible());
+        QCOMPARE(main.reading.CurrentCard, main.reading.PositionCard[2]);
+    }
+
 };
 
 QTEST_MAIN(TestDesktop)
