@@ -107,6 +107,10 @@ Corvan1::Corvan1(QWidget *parent)
 
     imgGIF1 = new ImageArray(Picture2, 120, 120, 2565, 1980);
     imgGIF2 = new ImageArray(Picture3, 120, 120, 2565, 1980);
+    // The still pictures stored with the window, standing until each load
+    // replaces them and left standing when it fails.
+    imgGIF1->setPicture(0, QPixmap(":/decor/still-title1.png"));
+    imgGIF2->setPicture(0, QPixmap(":/decor/still-title2.png"));
     tmrGIF1 = new GifAnimation(imgGIF1, this);
     tmrGIF2 = new GifAnimation(imgGIF2, this);
     // Frames cloned during the load are not seen by the filter below.

@@ -99,6 +99,8 @@ void Form99::createControls(QWidget *table)
 
     imgGIF1 = new ImageArray(Picture7, 120, 0, 600, 3000);
     imgGIF2 = new ImageArray(Picture3, 0, 0, 600, 3000);
+    imgGIF1->setPicture(0, QPixmap(":/decor/still-candle7.png")); // until the load, or if it fails
+    imgGIF2->setPicture(0, QPixmap(":/decor/still-candle8.png"));
     tmrGIF1 = new GifAnimation(imgGIF1, this);
     tmrGIF2 = new GifAnimation(imgGIF2, this);
 

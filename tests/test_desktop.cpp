@@ -111,6 +111,7 @@ QStringList clippedCaptions(QWidget *window)
     return out;
 }
 
+QImage elementPicture(ImageArray *array) { return array->picture(0).toImage(); }
 } // namespace
 
 class TestDesktop : public QObject {
@@ -290,6 +291,51 @@ private slots:
         QTest::keyClick(main.tiles[2], Qt::Key_Return);
         QVERIFY(main.form5() && main.form5()->isVisible());
         QCOMPARE(main.reading.CurrentCard, main.reading.PositionCard[2]);
+    }
+
+    // Element 0 of each animation holds its still picture from the start, and
+    // keeps it when the file is missing or broken.
+    void stillPicturesStandWhenFilesFail_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::newRow("missing") << "missing" << QByteArray();
+        QByteArray broken("GIF89a\x10\x00\x10\x00\x00\x00\x00", 13);
+        broken += QByteArray("\x00\x21\xF9\x04\x00\x0A\x00\x00\x00\x2C", 10) + QByteArray(40, '\x7F');
+        QTest::newRow("broken") << "broken" << broken;
+    }
+    void stillPicturesStandWhenFilesFail()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file + ".gif");
+        if (!bytes.isEmpty()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        Corvan1 title;
+        Form99 main;
+        const struct {
+            ImageArray *array;
+            GifAnimation *animation;
+            const char *still;
+        } animations[] = {{title.imgGIF1, title.tmrGIF1, ":/decor/still-title1.png"},
+                          {title.imgGIF2, title.tmrGIF2, ":/decor/still-title2.png"},
+                          {main.imgGIF1, main.tmrGIF1, ":/decor/still-candle7.png"},
+                          {main.imgGIF2, main.tmrGIF2, ":/decor/still-candle8.png"}};
+        for (const auto &a : animations) {
+            const QImage still(a.still);
+            QVERIFY2(!still.isNull(), a.still);
+            QCOMPARE(elementPicture(a.array).convertToFormat(QImage::Format_RGB32),
+                     still.convertToFormat(QImage::Format_RGB32));
+            QVERIFY(!a.animation->start(path));
+            QCOMPARE(a.array->count(), 1);
+            QVERIFY(a.array->visible(0));
+            QCOMPARE(elementPicture(a.array).convertToFormat(QImage::Format_RGB32),
+                     still.convertToFormat(QImage::Format_RGB32));
+        }
     }
 
 };

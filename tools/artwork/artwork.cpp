@@ -7,10 +7,12 @@
 #include "decor.h"
 #include "gifwriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -39,6 +41,24 @@ const Decor kDecor[] = {{"picture1.png", 2775, 4335, DecorPicture::Title},
                         {"picture4.png", 2175, 2775, DecorPicture::Sun},
                         {"picture5.png", 2295, 2895, DecorPicture::Moon},
                         {"picture23.png", 2415, 3255, DecorPicture::CrystalBall}};
+
+// The still picture that stands in each animation's first element until its
+// file is loaded, and stays when the file cannot be: the file's own first frame.
+const struct {
+    const char *animation;
+    const char *still;
+} kStills[] = {{"Title1.gif", "still-title1.png"},
+               {"Title2.gif", "still-title2.png"},
+               {"Candle7.gif", "still-candle7.png"},
+               {"Candle8.gif", "still-candle8.png"}};
+
+QImage firstFrame(const QByteArray &gif)
+{
+    QBuffer device;
+    device.setData(gif);
+    device.open(QIODevice::ReadOnly);
+    return QImageReader(&device, "gif").read();
+}
 
 QImage contactSheet(const std::vector<QImage> &cards)
 {
@@ -74,6 +94,8 @@ QStringList decorFileNames()
     QStringList names;
     for (const Decor &d : kDecor)
         names << QString::fromLatin1(d.file);
+    for (const auto &s : kStills)
+        names << QString::fromLatin1(s.still);
     names << QStringLiteral("icon.png") << QStringLiteral("decor.qrc");
     return names;
 }
@@ -108,9 +130,15 @@ QString writeAll(const Targets &t)
                     {"Title2.gif", titleTurningCard()},
                     {"Candle7.gif", candle(0)},
                     {"Candle8.gif", candle(1)}};
-        for (const auto &g : gifs)
-            if (!writeBytes(data.filePath(QString::fromLatin1(g.name)), encodeGif(g.frames)))
+        for (const auto &g : gifs) {
+            const QByteArray bytes = encodeGif(g.frames);
+            if (!writeBytes(data.filePath(QString::fromLatin1(g.name)), bytes))
                 return QStringLiteral("cannot write %1").arg(QString::fromLatin1(g.name));
+            for (const auto &s : kStills)
+                if (qstrcmp(s.animation, g.name) == 0 &&
+                    !firstFrame(bytes).save(decor.filePath(QString::fromLatin1(s.still)), "PNG"))
+                    return QStringLiteral("cannot write %1").arg(QString::fromLatin1(s.still));
+        }
     } catch (const std::exception &e) {
         return QString::fromLatin1(e.what());
     }
@@ -129,6 +157,8 @@ QString writeAll(const Targets &t)
             return QStringLiteral("cannot write %1").arg(QString::fromLatin1(d.file));
         qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(d.file));
     }
+    for (const auto &s : kStills)
+        qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(s.still));
     if (!programIcon(256).save(decor.filePath(QStringLiteral("icon.png")), "PNG"))
         return QStringLiteral("cannot write icon.png");
     qrc += QStringLiteral("    <file>icon.png</file>\n  </qresource>\n</RCC>\n");
