@@ -142,3 +142,62 @@ while IFS=$'\t' read -r page text; do
     grep -qxF "$text" "$work/page$page.txt" || fail "page $page lacks the line: $text"
 done <"$work/expect.txt"
 echo "e2e_print: five pages, title line and every heading found"
+
+# A queue whose driver defaults to Letter paper, made the default: the job
+# comes out on Letter, not on Qt's own default paper. Its driver passes the
+# PDF through unchanged, so the backend stores what Qt sent, as above.
+cat >"$work/letter.ppd" <<'PPD'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "VLETTER.PPD"
+*Manufacturer: "Velwyn"
+*Product: "(Velwyn Letter)"
+*ModelName: "Velwyn Letter"
+*ShortNickName: "Velwyn Letter"
+*NickName: "Velwyn Letter"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "18 18 594 774"
+*ImageableArea A4/A4: "18 18 577 824"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+PPD
+mkdir -p "$work/letterjobs"
+timeout 30 lpadmin -p letter -E -v "velwyncap:$work/letterjobs" -P "$work/letter.ppd" 2>/dev/null ||
+    fail "lpadmin could not add the Letter queue"
+timeout 30 lpadmin -d letter || fail "lpadmin could not make the Letter queue the default"
+run || fail "the print job did not reach the Letter printer"
+pdf=""
+for _ in $(seq 300); do
+    pdf=$(ls "$work"/letterjobs/job-*.pdf 2>/dev/null | head -1 || true)
+    [ -n "$pdf" ] && break
+    sleep 0.1
+done
+[ -n "$pdf" ] || fail "no job arrived at the Letter queue's backend"
+size=$(timeout 30 pdfinfo "$pdf" | awk '/^Page size:/ {print $3 "x" $5}')
+[ "$size" = 612x792 ] || fail "printed on $size points, expected Letter (612x792)"
+echo "e2e_print: the Letter queue's job is on Letter paper"
