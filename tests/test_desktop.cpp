@@ -338,6 +338,38 @@ private slots:
         }
     }
 
+    // A press leaves an information window open; the release inside it closes
+    // it, on a text or on the background. Released outside, the click is taken
+    // back, as on a button.
+    void informationWindowsCloseOnAClick_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"})
+            QTest::newRow(name) << name;
+    }
+    void informationWindowsCloseOnAClick()
+    {
+        QFETCH(QString, name);
+        for (bool onText : {true, false}) {
+            showInfoWindow(name);
+            QPointer<QWidget> window = Program::instance().window(name);
+            QVERIFY(window && window->isVisible());
+            QWidget *target = onText ? static_cast<QWidget *>(window->findChild<QLabel *>())
+                                     : window.data();
+            const QPoint inside = onText ? target->rect().center() : QPoint(2, 2);
+
+            QTest::mousePress(target, Qt::LeftButton, {}, inside);
+            QVERIFY(window->isVisible());
+            const QPoint outside = target->mapFrom(window, QPoint(-20, -20));
+            QTest::mouseRelease(target, Qt::LeftButton, {}, outside);
+            QVERIFY(window->isVisible());
+
+            QTest::mousePress(target, Qt::LeftButton, {}, inside);
+            QTest::mouseRelease(target, Qt::LeftButton, {}, inside);
+            QTRY_VERIFY(!window || !window->isVisible());
+            closeAll();
+        }
+    }
 };
 
 QTEST_MAIN(TestDesktop)
