@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *parent)
@@ -86,8 +87,11 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
     QPalette pal = lblMsg->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     lblMsg->setPalette(pal);
+    // At least as tall as stored, and taller when the text needs it in the font
+    // at hand, so that every line scrolls through the viewport.
+    const int needed = lblMsg->heightForWidth(twips::px(4215)) * int(twips::kPerPixel);
+    lblMsg->setGeometry(twips::rect(-120, 0, 4215, std::max(kMsgHeight, needed)));
     m_msgTop = 0;
-    placeCredits();
 
     tmrScroll = new QTimer(this);
     tmrScroll->setObjectName("tmrScroll");
@@ -95,6 +99,10 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
 
     imgGIF1 = new ImageArray(Picture2, 120, 120, 2565, 1980);
     imgGIF2 = new ImageArray(Picture3, 120, 120, 2565, 1980);
+    // The still pictures stored with the window, standing until each load
+    // replaces them and left standing when it fails.
+    imgGIF1->setPicture(0, QPixmap(":/decor/still-title1.png"));
+    imgGIF2->setPicture(0, QPixmap(":/decor/still-title2.png"));
     tmrGIF1 = new GifAnimation(imgGIF1, this);
     tmrGIF2 = new GifAnimation(imgGIF2, this);
     // Frames cloned during the load are not seen by the filter below.
@@ -105,9 +113,12 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
         w->installEventFilter(this);
 }
 
+// Height of the credits label in twips.
+static int msgHeight(const QLabel *msg) { return msg->height() * int(twips::kPerPixel); }
+
 void Corvan1::placeCredits()
 {
-    lblMsg->setGeometry(twips::rect(-120, m_msgTop, 4215, kMsgHeight));
+    lblMsg->move(twips::px(-120), twips::px(m_msgTop));
 }
 
 void Corvan1::Form_Load()
@@ -138,7 +149,7 @@ void Corvan1::startMusic() { m_music.startFirstTrack(); }
 
 void Corvan1::tmrScroll_Timer()
 {
-    if (m_msgTop > -kMsgHeight)
+    if (m_msgTop > -msgHeight(lblMsg))
         m_msgTop -= 10;
     else
         m_msgTop = kCreditsHeight;

@@ -91,6 +91,8 @@ void Form99::createControls(QWidget *table)
 
     imgGIF1 = new ImageArray(Picture7, 120, 0, 600, 3000);
     imgGIF2 = new ImageArray(Picture3, 0, 0, 600, 3000);
+    imgGIF1->setPicture(0, QPixmap(":/decor/still-candle7.png")); // until the load, or if it fails
+    imgGIF2->setPicture(0, QPixmap(":/decor/still-candle8.png"));
     tmrGIF1 = new GifAnimation(imgGIF1, this);
     tmrGIF2 = new GifAnimation(imgGIF2, this);
 
@@ -128,11 +130,13 @@ void Form99::createControls(QWidget *table)
     Command19 = new QPushButton(qs(content::kShuffleAndLay), Picture6);
     Command19->setObjectName("Command19");
     Command19->setGeometry(twips::rect(1800, 5520, 1935, 375));
+    Command19->setFont(fonts::withStandIn("MS Sans Serif", 8)); // the caption fits its width
     connect(Command19, &QPushButton::clicked, this, &Form99::Command19_Click);
 
     Command20 = new QPushButton(qs(content::kEndReading), table);
     Command20->setObjectName("Command20");
     Command20->setGeometry(twips::rect(5040, 6720, 1935, 375));
+    Command20->setFont(fonts::withStandIn("MS Sans Serif", 8));
     Command20->hide();
     connect(Command20, &QPushButton::clicked, this, &Form99::Command20_Click);
 }

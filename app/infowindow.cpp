@@ -153,15 +153,28 @@ bool InfoWindow::isInfoWindow(const QString &name) {
 }
 
 bool InfoWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonPress && qobject_cast<QLabel *>(watched)) {
-        close();
+    auto *label = qobject_cast<QLabel *>(watched);
+    if (label && event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (label && event->type() == QEvent::MouseButtonRelease) {
+        releasedAt(label, static_cast<QMouseEvent *>(event)->position());
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void InfoWindow::mousePressEvent(QMouseEvent *) {
-    close();
+void InfoWindow::mousePressEvent(QMouseEvent *event) {
+    event->accept();
+}
+
+void InfoWindow::mouseReleaseEvent(QMouseEvent *event) {
+    releasedAt(this, event->position());
+}
+
+void InfoWindow::releasedAt(QWidget *watched, QPointF pos) {
+    // Released outside, the press is taken back, as a button's would be.
+    if (rect().contains(watched->mapTo(this, pos.toPoint())))
+        close();
 }
 
 void InfoWindow::keyPressEvent(QKeyEvent *event) {

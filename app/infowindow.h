@@ -1,7 +1,8 @@
 #pragma once
 // The seven information windows (FAQ, GD4, Form21, Form2, Form19, RHelp, GD2):
 // fixed texts on black, built from one layout table. A click on the background
-// or on any text closes the window, which is then destroyed.
+// or on any text closes the window, which is then destroyed; as with a button,
+// the click is complete when the mouse button is released inside the window.
 #include <QString>
 #include <QWidget>
 
@@ -16,5 +17,11 @@ class InfoWindow : public QWidget {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+  private:
+    // Closes the window when a release at pos (in watched's coordinates) lies
+    // inside it.
+    void releasedAt(QWidget *watched, QPointF pos);
 };

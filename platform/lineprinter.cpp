@@ -9,8 +9,14 @@
 
 QtLinePrinter::QtLinePrinter() {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull())
-        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    if (info.isNull())
+        return;
+    m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // Qt starts every job on its own default paper (A4); the printer's own
+    // default is what it holds, so a Letter printer never stops for paper.
+    const QPageSize paper = info.defaultPageSize();
+    if (paper.isValid())
+        m_printer->setPageSize(paper);
 }
 
 QtLinePrinter::QtLinePrinter(const QString &pdfFile)

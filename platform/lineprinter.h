@@ -41,7 +41,8 @@ class LinePrinter {
 // job with what was painted so far.
 class QtLinePrinter : public LinePrinter {
   public:
-    // The default printer; with none installed every call fails and nothing is shown.
+    // The default printer on its default paper; with none installed every call
+    // fails and nothing is shown.
     QtLinePrinter();
     explicit QtLinePrinter(const QString &pdfFile);
     ~QtLinePrinter() override;

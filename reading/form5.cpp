@@ -58,6 +58,8 @@ QLabel *Form5::makeBox(const char *name, int left, int top, int width, int heigh
     box->setTextFormat(Qt::PlainText);
     box->setWordWrap(multiLine);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (font.italic())
+        box->setContentsMargins(2, 0, 0, 0); // a leaning first letter inks left of its start
     // The texts cannot be selected or copied: a click closes the window.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
     paint(box, Qt::black, colour);
@@ -76,6 +78,8 @@ void Form5::showAndRaise()
             move(avail.center() - rect().center());
         }
     }
+    // Minimised by the window manager, it comes back normal with its new content.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

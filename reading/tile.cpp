@@ -57,8 +57,12 @@ Tile::Tile(int position, const QString &tileName, const QString &labelName,
     m_label->setObjectName(labelName);
     m_label->setGeometry(twips::rect(120, 360, position == 1 ? 255 : 375, 255));
     m_label->setAccessibleName(ordinal.trimmed());
-    // The classic 8-point sans fits " 1st" into the first tile's narrower label.
+    // The classic 8-point sans fits " 1st" into the first tile's narrower label
+    // when it is set from the right edge: only the leading blank, which has no
+    // ink, runs over the left edge.
     m_label->setFont(fonts::withStandIn("MS Sans Serif", 8));
+    if (position == 1)
+        m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_label->installEventFilter(this);
     hide();
 }
@@ -90,7 +94,9 @@ void Tile::keyPressEvent(QKeyEvent *event)
 void Tile::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    if (hasFocus()) {
+    // The frame marks keyboard focus only: a mouse user would take it for a
+    // highlighted card. Qt sets the attribute while focus moves by keyboard.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         QPainter p(this);
         p.setPen(QColor(0xE0, 0xE0, 0xE0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

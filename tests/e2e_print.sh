@@ -26,6 +26,8 @@ cupsd_pid=""
 cleanup() {
     if [ -n "$cupsd_pid" ]; then
         kill "$cupsd_pid" 2>/dev/null || true
+        for _ in $(seq 50); do kill -0 "$cupsd_pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$cupsd_pid" 2>/dev/null || true
         wait "$cupsd_pid" 2>/dev/null || true
     fi
     rm -rf "$work"
@@ -85,7 +87,10 @@ PageLog $work/log/page_log
 Sandboxing Relaxed
 CONF
 
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
+# Its output goes to a file: a scheduler (or a filter it started) holding the
+# test's output open would keep ctest waiting after the script has ended.
+cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" \
+    >"$work/log/cupsd.out" 2>&1 </dev/null &
 cupsd_pid=$!
 
 export CUPS_SERVER=$socket CUPS_SERVERROOT=$work/client HOME=$work/home
@@ -112,9 +117,9 @@ rc=0
 run || rc=$?
 [ "$rc" -eq 1 ] || fail "without a printer: exit status $rc, expected 1"
 
-lpadmin -p velwyn -E -v "velwyncap:$work/jobs" 2>/dev/null || fail "lpadmin could not add the queue"
-lpadmin -d velwyn || fail "lpadmin could not set the default"
-[ "$(LC_ALL=C lpstat -d)" = "system default destination: velwyn" ] || fail "default printer not set"
+timeout 30 lpadmin -p velwyn -E -v "velwyncap:$work/jobs" 2>/dev/null || fail "lpadmin could not add the queue"
+timeout 30 lpadmin -d velwyn || fail "lpadmin could not set the default"
+[ "$(LC_ALL=C timeout 10 lpstat -d)" = "system default destination: velwyn" ] || fail "default printer not set"
 
 start=$(date +%s%N)
 run || fail "the print job did not reach the printer"
@@ -128,12 +133,71 @@ done
 echo "e2e_print: job stored after $(( ($(date +%s%N) - start) / 1000000 )) ms"
 [ "$(ls "$work"/jobs | wc -l)" -eq 1 ] || fail "more than one job"
 
-pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
+pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 5 ] || fail "expected 5 pages, got $pages"
 for p in 1 2 3 4 5; do
-    pdftotext -f "$p" -l "$p" "$pdf" "$work/page$p.txt"
+    timeout 30 pdftotext -f "$p" -l "$p" "$pdf" "$work/page$p.txt"
 done
 while IFS=$'\t' read -r page text; do
     grep -qxF "$text" "$work/page$page.txt" || fail "page $page lacks the line: $text"
 done <"$work/expect.txt"
 echo "e2e_print: five pages, title line and every heading found"
+
+# A queue whose driver defaults to Letter paper, made the default: the job
+# comes out on Letter, not on Qt's own default paper. Its driver passes the
+# PDF through unchanged, so the backend stores what Qt sent, as above.
+cat >"$work/letter.ppd" <<'PPD'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "VLETTER.PPD"
+*Manufacturer: "Velwyn"
+*Product: "(Velwyn Letter)"
+*ModelName: "Velwyn Letter"
+*ShortNickName: "Velwyn Letter"
+*NickName: "Velwyn Letter"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/pdf 0 -"
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "18 18 594 774"
+*ImageableArea A4/A4: "18 18 577 824"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+*PaperDimension A4/A4: "595 842"
+PPD
+mkdir -p "$work/letterjobs"
+timeout 30 lpadmin -p letter -E -v "velwyncap:$work/letterjobs" -P "$work/letter.ppd" 2>/dev/null ||
+    fail "lpadmin could not add the Letter queue"
+timeout 30 lpadmin -d letter || fail "lpadmin could not make the Letter queue the default"
+run || fail "the print job did not reach the Letter printer"
+pdf=""
+for _ in $(seq 300); do
+    pdf=$(ls "$work"/letterjobs/job-*.pdf 2>/dev/null | head -1 || true)
+    [ -n "$pdf" ] && break
+    sleep 0.1
+done
+[ -n "$pdf" ] || fail "no job arrived at the Letter queue's backend"
+size=$(timeout 30 pdfinfo "$pdf" | awk '/^Page size:/ {print $3 "x" $5}')
+[ "$size" = 612x792 ] || fail "printed on $size points, expected Letter (612x792)"
+echo "e2e_print: the Letter queue's job is on Letter paper"

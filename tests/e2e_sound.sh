@@ -8,16 +8,15 @@
 set -euo pipefail
 : "${VELWYN_BUILD_DIR:?}" "${VELWYN_DATA_DIR:?}"
 
-for tool in pulseaudio pactl parec sox Xvfb xdotool timeout; do
+for tool in pulseaudio pactl parec sox Xvfb xdotool timeout dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "e2e_sound: $tool is missing"; exit 1; }
 done
 
 work=$(mktemp -d /tmp/velwyn-sound.XXXXXX)
-pulse="" xvfb="" app=""
+pulse=""
 source "$(dirname "$0")/e2e-common.sh"
 cleanup() {
-    stop "$app"
-    stop "$xvfb"
+    stop_session
     stop "$pulse"
     rm -rf "$work"
 }
@@ -35,7 +34,7 @@ finish() {
 }
 fatal() {
     echo "e2e_sound: $*"
-    for log in pulse app; do
+    for log in pulse app openbox dbus; do
         [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -20 "$work/$log.log"; }
     done
     failed=$((failed + 1))
@@ -68,7 +67,7 @@ unset DBUS_SESSION_BUS_ADDRESS
     --log-target=stderr --log-level=warning \
     -L "module-null-sink sink_name=velwyn rate=44100 channels=2" \
     -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1") \
-    >"$work/pulse.log" 2>&1 &
+    >"$work/pulse.log" 2>&1 </dev/null &
 pulse=$!
 for _ in $(seq 50); do
     timeout 2 pactl list short sinks 2>/dev/null | grep -q '^[0-9]*[[:space:]]velwyn[[:space:]]' && break
@@ -77,7 +76,7 @@ for _ in $(seq 50); do
 done
 timeout 2 pactl list short sinks 2>/dev/null | grep -q velwyn || fatal "no null sink 'velwyn'"
 
-start_xvfb 2>"$work/why" || fatal "$(cat "$work/why")"
+start_session 2>"$work/why" || fatal "$(cat "$work/why")"
 start_program
 open_main_window 2>"$work/why" || fatal "$(cat "$work/why")"
 
@@ -101,19 +100,15 @@ music=$(record music 3)
 echo "music playing: RMS amplitude $music over $(stat -c %s "$work/music.raw") bytes"
 check "music reaches the sound server" above "$music" 0.01
 
-# "Audio Control" is the fifth entry of the menu bar; "Music OFF" is the third
-# item of its menu, reached by the keyboard once the menu is open.
-xdotool mousemove $((X + 428)) $((Y + menu / 2)) click 1
-sleep 0.5
-xdotool key Down Down Down Return
+# "Audio Control" > "Music OFF", found by their accessible names.
+a11y menu "Audio Control" "Music OFF" 2>"$work/why" || fatal "$(cat "$work/why")"
 sleep 1
 kill -0 "$app" 2>/dev/null || fatal "program ended after Music OFF"
 quiet=$(record quiet 3)
 echo "after Music OFF: RMS amplitude $quiet"
 check "Music OFF silences the music" above 0.001 "$quiet"
 
-# "Quit" is the last entry of the menu bar.
-xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
+a11y press "menu item" "Quit"
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then
     check "Quit ends the program" false

@@ -164,13 +164,16 @@ private slots:
         QCOMPARE(title.tmrScroll->interval(), 10);
         title.tmrScroll_Timer();
         QCOMPARE(title.creditsTop(), Corvan1::kCreditsHeight - 10);
-        // Runs up until its top reaches minus its height, then starts again below.
+        // Runs up until its top reaches minus its height (at least the stored
+        // height, more when the text needs it), then starts again below.
+        const int height = title.lblMsg->height() * 15;
+        QVERIFY(height >= Corvan1::kMsgHeight);
         int ticks = 1;
-        while (title.creditsTop() > -Corvan1::kMsgHeight) {
+        while (title.creditsTop() > -height) {
             title.tmrScroll_Timer();
             ++ticks;
         }
-        QCOMPARE(ticks, (Corvan1::kCreditsHeight + Corvan1::kMsgHeight) / 10);
+        QCOMPARE(ticks, (Corvan1::kCreditsHeight + height + 9) / 10);
         title.tmrScroll_Timer();
         QCOMPARE(title.creditsTop(), Corvan1::kCreditsHeight);
         title.tmrScroll->stop();

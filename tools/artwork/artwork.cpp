@@ -9,10 +9,12 @@
 
 #include "content/datafiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -43,6 +45,24 @@ const Decor kDecor[] = {{"picture1.png", 2775, 4335, DecorPicture::Title},
                         {"picture4.png", 2175, 2775, DecorPicture::Sun},
                         {"picture5.png", 2295, 2895, DecorPicture::Moon},
                         {"picture23.png", 2415, 3255, DecorPicture::CrystalBall}};
+
+// The still picture that stands in each animation's first element until its
+// file is loaded, and stays when the file cannot be: the file's own first frame.
+const struct {
+    std::string_view animation;
+    const char *still;
+} kStills[] = {{datafiles::title1, "still-title1.png"},
+               {datafiles::title2, "still-title2.png"},
+               {datafiles::candle7, "still-candle7.png"},
+               {datafiles::candle8, "still-candle8.png"}};
+
+QImage firstFrame(const QByteArray &gif)
+{
+    QBuffer device;
+    device.setData(gif);
+    device.open(QIODevice::ReadOnly);
+    return QImageReader(&device, "gif").read();
+}
 
 QImage contactSheet(const std::vector<QImage> &cards)
 {
@@ -75,6 +95,8 @@ QStringList decorFileNames()
     QStringList names;
     for (const Decor &d : kDecor)
         names << QString::fromLatin1(d.file);
+    for (const auto &s : kStills)
+        names << QString::fromLatin1(s.still);
     names << QStringLiteral("icon.png") << QStringLiteral("decor.qrc");
     for (int size : kIconSizes)
         names << iconFileName(size);
@@ -116,9 +138,15 @@ QString writeAll(const Targets &t)
                     {datafiles::title2, titleTurningCard()},
                     {datafiles::candle7, candle(0)},
                     {datafiles::candle8, candle(1)}};
-        for (const auto &g : gifs)
-            if (!writeBytes(data.filePath(qs(g.name)), encodeGif(g.frames)))
+        for (const auto &g : gifs) {
+            const QByteArray bytes = encodeGif(g.frames);
+            if (!writeBytes(data.filePath(qs(g.name)), bytes))
                 return QStringLiteral("cannot write %1").arg(qs(g.name));
+            for (const auto &s : kStills)
+                if (s.animation == g.name &&
+                    !firstFrame(bytes).save(decor.filePath(QString::fromLatin1(s.still)), "PNG"))
+                    return QStringLiteral("cannot write %1").arg(QString::fromLatin1(s.still));
+        }
     } catch (const std::exception &e) {
         return QString::fromLatin1(e.what());
     }
@@ -137,6 +165,8 @@ QString writeAll(const Targets &t)
             return QStringLiteral("cannot write %1").arg(QString::fromLatin1(d.file));
         qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(d.file));
     }
+    for (const auto &s : kStills)
+        qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(s.still));
     if (!programIcon(256).save(decor.filePath(QStringLiteral("icon.png")), "PNG"))
         return QStringLiteral("cannot write icon.png");
     qrc += QStringLiteral("    <file>icon.png</file>\n  </qresource>\n</RCC>\n");

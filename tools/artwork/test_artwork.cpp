@@ -212,6 +212,19 @@ private slots:
         }
         QVERIFY(!QImage(m_dir.filePath("decor/icon.png")).isNull());
         QVERIFY(qrc.contains("<file>icon.png</file>"));
+        // Each animation's still picture is the first frame of its own file.
+        const struct {
+            const char *still, *gif;
+        } stills[] = {{"still-title1.png", "Title1.gif"}, {"still-title2.png", "Title2.gif"},
+                      {"still-candle7.png", "Candle7.gif"}, {"still-candle8.png", "Candle8.gif"}};
+        for (const auto &s : stills) {
+            const QImage still(m_dir.filePath(QStringLiteral("decor/") + s.still));
+            const QImage frame = QImageReader(m_dir.filePath(QStringLiteral("data/") + s.gif)).read();
+            QVERIFY2(!still.isNull() && !frame.isNull(), s.still);
+            QCOMPARE(still.convertToFormat(QImage::Format_RGB32),
+                     frame.convertToFormat(QImage::Format_RGB32));
+            QVERIFY(qrc.contains(QByteArray("<file>") + s.still + "</file>"));
+        }
     }
 
     // The theme icons: square at their size, transparent in the corner, opaque in the middle.
