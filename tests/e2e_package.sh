@@ -18,11 +18,9 @@ for tool in dpkg-shlibdeps Xvfb xdotool timeout; do
 done
 
 work=$(mktemp -d)
-app="" xvfb=""
 source "$(dirname "$0")/e2e-common.sh"
 cleanup() {
-    stop "$app"
-    stop "$xvfb"
+    stop_session
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,8 +30,7 @@ fail() {
     probe save "$work/failure.png" 2>/dev/null && echo "screen kept in $work/failure.png" || true
     cat "$work/app.log" 2>/dev/null || true
     trap - EXIT
-    stop "$app"
-    stop "$xvfb"
+    stop_session
     exit 1
 }
 
@@ -56,13 +53,8 @@ for f in usr/bin/velwyn usr/share/velwyn/Card78.BMP usr/share/velwyn/Luna1.xm \
     [ -e "$root/$f" ] || { echo "$f missing from the package"; exit 1; }
 done
 
-# Its own X server; that server stays up when its last client leaves (-noreset).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+# Its own X server (with the window manager the run asks for) and session bus.
+start_session || fail "no X session"
 unset QT_QPA_PLATFORM
 # Sound goes nowhere: ALSA's only device is its null device.
 printf 'pcm.!default { type null }\n' >"$work/asound.conf"
@@ -70,7 +62,8 @@ export ALSA_CONFIG_PATH=$work/asound.conf
 
 mkdir "$work/empty"
 run_unpacked() { # arguments for the program
-    (cd "$work/empty" && exec "$root/usr/bin/velwyn" "$@") >"$work/app.log" 2>&1 &
+    (cd "$work/empty" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$root/usr/bin/velwyn" "$@") \
+        >"$work/app.log" 2>&1 </dev/null &
     app=$!
 }
 
@@ -90,13 +83,14 @@ find_window() { # caption WxH
     return 1
 }
 
-# Deals with "Shuffle and Lay Cards" and opens position 1 of the Celtic Cross;
+# Deals with "Shuffle and Lay Cards" and opens position 1, by their accessible
+# names;
 # sets CARD_X and CARD_Y, the card window's place.
 deal_and_open_first_card() {
     open_main_window || fail "main window did not open"
-    xdotool mousemove $((X + 336 + 64)) $((Y + menu + 448 + 12)) click 1
-    sleep 0.5
-    xdotool mousemove $((X + 317 + 20)) $((Y + menu + 224 + 28)) click 1
+    a11y press "push button" "Shuffle and Lay Cards" || fail "no Shuffle and Lay Cards button"
+    a11y --timeout 10 find "push button" "1st" >/dev/null || fail "no tiles after the deal"
+    a11y press "push button" "1st" || fail "the first tile cannot be pressed"
     find_window "Corvan Tarot - Velwyn Edition" 548x477 || fail "the first tile did not open the card window"
     CARD_X=$X CARD_Y=$Y
     sleep 0.5
