@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "media/gifanimation.h"
 #include "platform/audiooutput.h"
+#include "platform/backgroundaudiooutput.h"
 #include "platform/clockrandom.h"
 #include "platform/openmptmodplug.h"
 #include "platform/portaudiooutput.h"
@@ -108,7 +109,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     PortAudioOutput device;
     Timing timing;
-    TimedOutput output(device, timing);
+    TimedOutput timed(device, timing);
+    BackgroundAudioOutput output(timed); // as main() builds it
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
     Program program(plugin, random, {});
