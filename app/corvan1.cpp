@@ -5,6 +5,8 @@
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
 #include "media/musicplayer.h"
+#include "platform/cachedtextlabel.h"
+#include "platform/firstpaint.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
@@ -79,14 +81,18 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
     QStringList lines;
     for (std::string_view line : content::kCredits)
         lines << qs(line);
-    lblMsg = new QLabel(lines.join('\n'), Credits);
+    // Moved up to a hundred times a second: laid out once, and opaque so that
+    // a move scrolls the pixels already drawn.
+    lblMsg = new CachedTextLabel(lines.join('\n'), Credits);
     lblMsg->setObjectName("lblMsg");
     lblMsg->setFont(fonts::withStandIn("MS Sans Serif", 8.25, true));
     lblMsg->setWordWrap(true);
     lblMsg->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette pal = lblMsg->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Window, Qt::black);
     lblMsg->setPalette(pal);
+    lblMsg->setAutoFillBackground(true);
     // At least as tall as stored, and taller when the text needs it in the font
     // at hand, so that every line scrolls through the viewport.
     const int needed = lblMsg->heightForWidth(twips::px(4215)) * int(twips::kPerPixel);
@@ -125,7 +131,9 @@ void Corvan1::Form_Load()
 {
     m_backdrop.showMaximized();
 
-    startAnimations();
+    // The frames are cut and decoded once the title screen is on the screen;
+    // until then each animation shows its element 0.
+    runAfterFirstPaint(this, [this] { startAnimations(); });
     startMusic();
 
     m_msgTop = kCreditsHeight;

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "content/datafiles.h"
+#include "platform/backgroundaudiooutput.h"
 #include "platform/clockrandom.h"
 #include "platform/datafolder.h"
 #include "platform/lineprinter.h"
@@ -105,7 +106,10 @@ int main(int argc, char **argv)
 
     // What touches the machine: the sound device, the clock and the printer.
     // The output outlives the plug-in, which outlives the program's player.
-    PortAudioOutput output;
+    // Streams open on a worker thread: probing the sound device and reaching
+    // the sound server take longer than showing the title screen.
+    PortAudioOutput device;
+    BackgroundAudioOutput output(device);
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
     Program program(plugin, random, [] { return std::make_unique<QtLinePrinter>(); });

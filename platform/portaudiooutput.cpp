@@ -86,10 +86,12 @@ class PortAudioStream : public AudioStream {
         params.channelCount = 2;
         params.sampleFormat = paFloat32;
         // The high latency gives the callback room while the GUI thread is
-        // busy loading a window or printing; music needs no low latency.
-        params.suggestedLatency = std::max(info->defaultHighOutputLatency, 0.1);
+        // busy loading a window or printing; music needs no low latency. Buffers
+        // of a tenth of a second wake the callback and the sound server's
+        // client ten times a second instead of about a hundred.
+        params.suggestedLatency = std::max(info->defaultHighOutputLatency, 0.4);
         QuietStderr quiet;
-        if (Pa_OpenStream(&m_stream, nullptr, &params, m_rate, paFramesPerBufferUnspecified,
+        if (Pa_OpenStream(&m_stream, nullptr, &params, m_rate, m_rate / 10,
                           paNoFlag, &PortAudioStream::callback, this) != paNoError) {
             m_stream = nullptr;
             return false;

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# Measures the program beside its floors on this machine and prints one table.
+# Everything runs against private servers: an Xvfb display (-noreset) and a
+# PulseAudio server whose only sink is a null sink, so the sound path is the
+# real one (PortAudio -> ALSA pulse plugin -> server) and nothing reaches the
+# machine's display or sound card. See bench/README.md for each figure.
+#
+#   bench/run.sh BUILD_DIR
+# Environment: BENCH_SESSION (seconds the main window is watched for memory,
+# default 60; 300 for the full five-minute session), BENCH_IDLE (seconds of
+# each CPU window, default 15), BENCH_PAIRS (start-up pairs, default 8).
+set -euo pipefail
+build=$(cd "${1:?usage: bench/run.sh BUILD_DIR}" && pwd)
+data=$build/data
+session=${BENCH_SESSION:-60}
+idle=${BENCH_IDLE:-15}
+pairs=${BENCH_PAIRS:-8}
+settle=3
+tck=$(getconf CLK_TCK)
+W=794 H=635 # the title screen's client area: 11910 x 9525 twips
+
+for tool in Xvfb xdotool pulseaudio pactl openmpt123 soxi; do
+    command -v "$tool" >/dev/null || { echo "bench: $tool is missing (make bench installs it)"; exit 1; }
+done
+for exe in velwyn bench/bench_print bench/bench_bare_window bench/bench_gif bench/bench_title \
+           bench/bench_click bench/bench_mapwatch; do
+    [ -x "$build/$exe" ] || { echo "bench: $build/$exe is not built"; exit 1; }
+done
+
+work=$(mktemp -d /tmp/velwyn-bench.XXXXXX)
+xvfb="" pulse="" app=""
+stop() { # pid
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+cleanup() { stop "$app"; stop "$xvfb"; stop "$pulse"; rm -rf "$work"; }
+trap cleanup EXIT
+say() { echo "bench: $*" >&2; }
+
+# --- private sound server: a null sink, reached through ALSA's pulse plugin
+mkdir -p "$work/home/.config" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
+export PULSE_RUNTIME_PATH=$work/runtime PULSE_STATE_PATH=$work/runtime
+export PULSE_SERVER=unix:$work/pulse.sock
+printf 'autospawn = no\n' >"$work/client.conf"
+export PULSE_CLIENTCONFIG=$work/client.conf
+printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$work/asound.conf"
+export ALSA_CONFIG_PATH=$work/asound.conf
+unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
+(cd "$work" && exec pulseaudio -n --daemonize=no --system=false --use-pid-file=no \
+    --exit-idle-time=-1 --disallow-exit --disallow-module-loading=no \
+    --log-target=stderr --log-level=error \
+    -L "module-null-sink sink_name=bench rate=44100 channels=2" \
+    -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1") \
+    >"$work/pulse.log" 2>&1 &
+pulse=$!
+for _ in $(seq 50); do
+    timeout 2 pactl list short sinks 2>/dev/null | grep -q bench && break
+    sleep 0.1
+done
+timeout 2 pactl list short sinks 2>/dev/null | grep -q bench || { say "pulseaudio did not start"; exit 1; }
+
+# --- private X server
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(head -n1 "$work/display")
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+median() { sort -g | awk '{v[NR]=$1} END {print NR ? v[int((NR+1)/2)] : "nan"}'; }
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+# CPU of a process over $idle seconds, in percent of one core; per-thread
+# figures go to the file named second.
+cpu_percent() { # pid threads_file
+    local pid=$1 out=$2 t0 t1
+    declare -A before
+    for task in /proc/$pid/task/*; do
+        before[${task##*/}]=$(sed 's/^.*) //' "$task/stat" | awk '{print $12 + $13}')
+    done
+    t0=$(ticks "$pid")
+    sleep "$idle"
+    t1=$(ticks "$pid")
+    : >"$out"
+    for task in /proc/$pid/task/*; do
+        local tid=${task##*/} now name
+        now=$(sed 's/^.*) //' "$task/stat" 2>/dev/null | awk '{print $12 + $13}') || continue
+        name=$(cat "$task/comm" 2>/dev/null || echo "?")
+        awk -v a="${before[$tid]:-0}" -v b="$now" -v n="$name" -v s="$idle" -v k="$tck" \
+            'BEGIN { if (b > a) printf "  %-18s %5.2f %%\n", n, 100 * (b - a) / (s * k) }' >>"$out"
+    done
+    awk -v a="$t0" -v b="$t1" -v s="$idle" -v k="$tck" 'BEGIN { printf "%.2f", 100 * (b - a) / (s * k) }'
+}
+caption="Corvan Tarot - The Ostrane Arcane - Velwyn Edition"
+windows() { (xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true) | wc -l; }
+
+# --- 1. start-up, in alternating pairs
+say "start-up: $pairs pairs"
+: >"$work/start-bare"; : >"$work/start-ours"
+for _ in $(seq "$pairs"); do
+    "$build/bench/bench_mapwatch" $W $H 20 -- "$build/bench/bench_bare_window" $W $H >>"$work/start-bare"
+    (cd "$data" && "$build/bench/bench_mapwatch" $W $H 20 -- "$build/velwyn") >>"$work/start-ours"
+    sleep 0.3
+done
+start_bare=$(median <"$work/start-bare")
+start_ours=$(median <"$work/start-ours")
+
+# --- 2. the floor of decoding: libopenmpt rendering the title track to a file
+say "decoding floor: openmpt123 --render"
+cp "$data/Luna1.xm" "$work/"
+TIMEFORMAT='%U %S'
+render_cpu=$( { time (cd "$work" && openmpt123 --render --force --samplerate 44100 -q Luna1.xm >/dev/null 2>&1); } 2>&1 | awk '{print $1 + $2}')
+render_len=$(soxi -D "$work/Luna1.xm.wav")
+cpu_floor=$(awk -v c="$render_cpu" -v l="$render_len" 'BEGIN { printf "%.2f", 100 * c / l }')
+
+# --- 3. the program: title screen idle, main window idle, memory over a session
+say "title screen: ${idle} s of CPU"
+(cd "$data" && exec "$build/velwyn") >"$work/app.log" 2>&1 &
+app=$!
+for _ in $(seq 100); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
+sleep "$settle"
+cpu_title=$(cpu_percent "$app" "$work/threads-title")
+say "main window: ${idle} s of CPU, then memory for ${session} s"
+xdotool mousemove 512 384 click 1
+sleep "$settle"
+cpu_main=$(cpu_percent "$app" "$work/threads-main")
+rss_first=$(rss_mb "$app")
+rss_max=$rss_first
+elapsed=0
+while [ "$elapsed" -lt "$session" ]; do
+    sleep 5
+    elapsed=$((elapsed + 5))
+    r=$(rss_mb "$app")
+    rss_max=$(awk -v a="$rss_max" -v b="$r" 'BEGIN { print (b > a ? b : a) }')
+done
+rss_last=$(rss_mb "$app")
+stop "$app"; app=""
+
+say "bare window: memory"
+"$build/bench/bench_bare_window" $W $H >/dev/null 2>&1 &
+app=$!
+sleep "$settle"
+rss_bare=$(rss_mb "$app")
+stop "$app"; app=""
+
+# --- 4. GIF loads, title load order, tile clicks, printing
+say "GIF loads"
+(cd "$data" && "$build/bench/bench_gif" Title1.gif Title2.gif) >"$work/gif" 2>>"$work/gif.err"
+say "title load: first paint, animations, sound stream"
+: >"$work/title"
+for _ in 1 2 3; do
+    (cd "$data" && "$build/bench/bench_title") >>"$work/title" 2>>"$work/title.err"
+done
+say "tile clicks"
+(cd "$data" && "$build/bench/bench_click" 4) >"$work/click" 2>>"$work/click.err"
+say "print"
+print_ms=$("$build/bench/bench_print" | sed -n 's/.*median \([0-9.]*\) ms.*/\1/p')
+
+field() { # key file -> the values of key=, one per line
+    grep -o "$2=[-0-9.]*" "$1" | cut -d= -f2
+}
+paint=$(field "$work/title" first_paint | median)
+gifs=$(field "$work/title" gifs_ready | median)
+gifs_on_path=$(field "$work/title" gifs_before_paint | sort -g | tail -1)
+sound_path=$(field "$work/title" sound_on_path | sort -g | tail -1)
+sound_ready=$(field "$work/title" sound_ready | median)
+read -r click_med click_first click_worst click_n <"$work/click"
+
+# --- the table
+row() { # figure ours floor ratio goal met
+    printf '| %-44s | %-12s | %-12s | %-6s | %-32s | %-3s |\n' "$@"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+met() { awk "BEGIN { exit !($1) }" && echo yes || echo NO; }
+
+echo
+echo "Velwyn bench, $(date -u +%Y-%m-%dT%H:%MZ), $(nproc) cores, session ${session} s, CPU windows ${idle} s"
+row figure ours floor ratio goal met
+row "--------------------------------------------" "------------" "------------" "------" "--------------------------------" "---"
+r=$(ratio "$start_ours" "$start_bare")
+row "start to the title screen mapped (median)" "${start_ours} ms" "${start_bare} ms" "$r" "ratio <= 1.5" "$(met "$r <= 1.5")"
+row "CPU, title screen waiting" "${cpu_title} %" "${cpu_floor} %" "$(ratio "$cpu_title" "$cpu_floor")" "<= floor + 2 %" "$(met "$cpu_title <= $cpu_floor + 2")"
+row "CPU, main window waiting" "${cpu_main} %" "${cpu_floor} %" "$(ratio "$cpu_main" "$cpu_floor")" "<= floor + 1 %" "$(met "$cpu_main <= $cpu_floor + 1")"
+row "resident memory, main window (max)" "${rss_max} MB" "${rss_bare} MB" "$(ratio "$rss_max" "$rss_bare")" "<= floor + 40 MB" "$(met "$rss_max <= $rss_bare + 40")"
+growth=$(awk -v a="$rss_first" -v b="$rss_last" 'BEGIN { printf "%.1f", b - a }')
+row "memory growth over ${session} s" "${growth} MB" "0 MB" "-" "flat (<= 2 MB)" "$(met "$growth <= 2")"
+while read -r file ours floor frames mframes; do
+    r=$(ratio "$ours" "$floor")
+    row "$file load, $frames frames" "${ours} ms" "${floor} ms" "$r" "ratio <= 1.5" "$(met "$r <= 1.5")"
+done <"$work/gif"
+gifs_path=$([ "$gifs_on_path" = 1 ] && echo "yes" || echo "no")
+row "title GIF loads before the first paint" "$gifs_path" "no" "-" "no (paint ${paint}, GIF ${gifs} ms)" "$(met "$gifs_on_path == 0")"
+row "sound start on the GUI thread before paint" "${sound_path} ms" "0 ms" "-" "0 (ready at ${sound_ready} ms)" "$(met "$sound_path == 0")"
+row "full Zodiac print job to PDF (median)" "${print_ms} ms" "-" "-" "<= 150 ms" "$(met "$print_ms <= 150")"
+r=$(ratio "$click_med" 16.7)
+row "tile click to card window painted (median)" "${click_med} ms" "16.7 ms" "$r" "<= 8 ms" "$(met "$click_med <= 8")"
+echo
+echo "start-up samples (ms): ours $(tr '\n' ' ' <"$work/start-ours")| bare $(tr '\n' ' ' <"$work/start-bare")"
+echo "memory (MB): after ${settle} s ${rss_first}, at the end ${rss_last}, highest ${rss_max}"
+echo "decoding floor: openmpt123 --render Luna1.xm: ${render_cpu} CPU s for ${render_len} s of audio"
+echo "tile clicks: ${click_n} clicks, first (window made) ${click_first} ms, worst after it ${click_worst} ms"
+echo "title load (ms, 3 runs):"; sed 's/^/  /' "$work/title"
+echo "threads, title screen:"; sort -k2 -g -r "$work/threads-title" 2>/dev/null | head -6 || true
+echo "threads, main window:"; sort -k2 -g -r "$work/threads-main" 2>/dev/null | head -6 || true
