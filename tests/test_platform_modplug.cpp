@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -232,7 +234,8 @@ class TestPlatformModplug : public QObject {
     }
 
     // The program's own plug-in on the sound device, which may be absent here:
-    // with or without a device the calls return and print nothing.
+    // with or without a device the calls return; without one, stderr carries
+    // one line that says why there is no music, and nothing of the libraries.
     void defaultPlugInRunsQuietlyWithOrWithoutDevice() {
 #if defined(__SANITIZE_ADDRESS__)
         // ALSA keeps its parsed configuration after PortAudio has terminated.
@@ -258,7 +261,57 @@ class TestPlatformModplug : public QObject {
         ::close(saved);
         QVERIFY(p != 0);
         QCOMPARE(loaded, std::int16_t(0));
-        QCOMPARE(QString::fromLocal8Bit(errors.readAll()), QString());
+        const QString said = QString::fromLocal8Bit(errors.readAll());
+        if (!said.isEmpty())
+            QVERIFY2(QRegularExpression("^velwyn: no music: [^\\n]+\\n$").match(said).hasMatch(),
+                     qPrintable(said));
+    }
+
+    // Under an ALSA configuration of the test's own (and no sound server), the
+    // plug-in in a program of its own: without a device it must not abort, as
+    // PortAudio 19.6 does when asked to list no devices, and says why once.
+    void noSoundDeviceGivesSilenceAndOneLine_data() {
+        QTest::addColumn<QByteArray>("alsaConfiguration");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no device defined")
+            << QByteArray("# nothing\n")
+            << "velwyn: no music: ALSA's configuration defines no sound device\n";
+        QTest::newRow("a PCM that is neither default nor dmix")
+            << QByteArray("pcm.elsewhere { type null }\n")
+            << "velwyn: no music: ALSA's configuration defines no sound device\n";
+        QTest::newRow("default device missing")
+            << QByteArray("pcm.!default { type hw card 9 }\n")
+            << "velwyn: no music: ALSA cannot open its default sound device "
+               "(No such file or directory)\n";
+        QTest::newRow("default device that takes the sound")
+            << QByteArray("pcm.!default { type null }\n") << QString();
+    }
+    void noSoundDeviceGivesSilenceAndOneLine() {
+        QFETCH(QByteArray, alsaConfiguration);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QFile conf(dir.filePath("asound.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(alsaConfiguration);
+        conf.close();
+        QFile module(dir.filePath("tiny.mod"));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write(tinyMod());
+        module.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ALSA_CONFIG_PATH", conf.fileName());
+        env.insert("HOME", dir.path());
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        env.remove("PULSE_SERVER");
+        env.insert("JACK_NO_START_SERVER", "1");
+        QProcess player;
+        player.setProcessEnvironment(env);
+        player.start(PLAY_DEFAULT_PROGRAM, {module.fileName()});
+        QVERIFY(player.waitForFinished(60000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(player.readAllStandardError()), said);
     }
 };
 
