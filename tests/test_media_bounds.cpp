@@ -23,6 +23,20 @@
 
 #include <sys/stat.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELWYN_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VELWYN_ASAN 1
+#endif
+#ifdef VELWYN_ASAN
+// AddressSanitizer holds freed memory back (256 MB by default) before reuse; a
+// small quarantine keeps the peak a measure of what the readers hold.
+extern "C" const char *__asan_default_options() { return "quarantine_size_mb=8"; }
+#endif
+
 namespace {
 
 // Far below what the faults cost (hundreds of megabytes to gigabytes), far above
