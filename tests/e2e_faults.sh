@@ -3,12 +3,12 @@
 # data folder: every data file missing, cut in half, or replaced by random
 # bytes; no sound device; no printer (in every case). Each case starts the
 # program, answers its message boxes (reading each through AT-SPI, as a screen
-# reader would), opens the main
-# window, deals, opens position 1, prints, switches to the Lace cursor and to
-# "Andante", and quits. It passes when only the stated messages appeared,
-# "Quit" ended the program with status 0, standard error held nothing but the
-# one "no music" line where no device exists, and every file of the folder is
-# unchanged (hashes before and after). All cases share one X server.
+# reader would), opens the main window, deals, opens position 1, presses
+# "Print Reading", "Lace Cursor" and "Andante" (through AT-SPI too), and quits.
+# It passes when only the stated messages appeared, "Quit" ended the program
+# with status 0, standard error held nothing but the one "no music" line where
+# no device exists, and every file of the folder is unchanged (hashes before
+# and after). All cases share one X server.
 # Needs xvfb, xdotool, dbus (dbus-run-session, gdbus), at-spi2-core and
 # python3-pyatspi.
 set -euo pipefail
@@ -64,7 +64,7 @@ boxes() { xdotool search --onlyvisible --name "^$box_caption\$" 2>/dev/null || t
 
 # Answers one message box: its text goes to $work/messages, then OK.
 answer_box() { # window
-    timeout 20 /usr/bin/python3 "$(dirname "$0")/e2e_boxes.py" >>"$work/messages" || true
+    atspi boxes >>"$work/messages" || true
     xdotool windowfocus --sync "$1" 2>/dev/null || true
     xdotool key --clearmodifiers Return
     for _ in $(seq 50); do boxes | grep -qx "$1" || return 0; sleep 0.1; done
@@ -114,14 +114,7 @@ hashes() { # folder: every entry with its kind, and every file's hash
 }
 unchanged() { hashes "$1" | diff -u "$work/before" -; }
 
-# Menus are driven from the keyboard once File is open: Right moves to the next
-# menu of the bar, Down to the next entry, Right into a submenu.
-menu_keys() { # keys...
-    xdotool mousemove $((X + 30)) $((Y + menu / 2)) click 1
-    sleep 0.3
-    xdotool key --clearmodifiers --delay 80 "$@"
-    sleep 0.5
-}
+atspi() { timeout 30 /usr/bin/python3 "$(dirname "$0")/e2e_atspi.py" "$@"; }
 
 # Runs the program once in folder $1 with ALSA configuration $2; the messages
 # it showed are left in $work/messages, its standard error in $work/app.log,
@@ -153,21 +146,15 @@ run_case() { # folder alsa-config
         show_windows
         return 1
     fi
-    menu_keys Right Right Right Right Right Return      # Print Control > Print Reading
-    menu_keys Down Down Right Return                    # File > Cursor > Lace Cursor
-    menu_keys Right Right Right Right Right Return      # Audio Control > Music Selections > Andante
+    # Menu entries are pressed as a screen reader presses them.
+    atspi press "Print Reading" || return 1
+    atspi press "Lace Cursor" || return 1
+    atspi press "Andante" || return 1
+    atspi checked "Andante" || { echo "Andante is not checked" >&2; return 1; }
     serve_boxes_until true || return 1
     kill -0 "$app" 2>/dev/null || { echo "program ended before Quit" >&2; return 1; }
-    # Menus closed and the module loaded before Quit is clicked; a click that
-    # lands while a popup closes is lost, so Quit is clicked until it is seen.
-    xdotool key --clearmodifiers Escape Escape
-    sleep 1
-    local try
-    for try in 1 2 3; do
-        xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
-        for _ in $(seq 100); do exited && break; sleep 0.1; done
-        exited && break
-    done
+    xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
+    for _ in $(seq 300); do exited && break; sleep 0.1; done
     exited || { echo "program still running after Quit" >&2; show_windows; return 1; }
     local rc=0
     wait "$app" || rc=$?
