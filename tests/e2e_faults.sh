@@ -98,6 +98,13 @@ main_up() {
     done
     return 1
 }
+# A window counts as up once it has been shown for a second with no message
+# box over it: boxes of a load may be mapped after the window they belong to.
+settled() { # command...
+    "$@" || return 1
+    sleep 1
+    [ -z "$(boxes)" ] && "$@"
+}
 exited() { ! kill -0 "$app" 2>/dev/null; }
 # What is on the screen, for the log of a failed step.
 show_windows() {
@@ -122,10 +129,9 @@ atspi() { timeout 30 /usr/bin/python3 "$(dirname "$0")/e2e_atspi.py" "$@"; }
 run_case() { # folder alsa-config
     : >"$work/messages"
     VELWYN_DATA_DIR=$1 ALSA_CONFIG_PATH=$2 start_program
-    serve_boxes_until title_up || return 1
-    sleep 0.5
+    serve_boxes_until settled title_up || return 1
     xdotool mousemove 512 384 click 1
-    serve_boxes_until main_up || return 1
+    serve_boxes_until settled main_up || return 1
     eval "$(xdotool getwindowgeometry --shell "$main_window")"
     menu=$((HEIGHT - 615))
     # "Shuffle and Lay Cards", then the tile of position 1 and a click on the
