@@ -1,13 +1,17 @@
-# Two entry points: `make run` and `make test`. Both install what is missing,
-# configure and build; `run` starts the program in its data folder, `test`
-# runs the whole suite through CTest. `make package` builds the Debian package
-# into the build folder. `make bench` builds in Release in its own folder and
-# prints the performance table (BENCH_SESSION=300 for a five-minute session).
+# Entry points: `make run` and `make test`, the two set-up commands; they
+# install what is missing, configure and build. `run` starts the program in its
+# data folder; `test` runs the whole suite through CTest, then again under the
+# sanitizers from $(BUILD)-asan. `make fuzz` runs every fuzz target for
+# FUZZ_SECONDS each; `make package` builds the Debian package into the build
+# folder; `make bench` builds in Release in its own folder and prints the
+# performance table (BENCH_SESSION=300 for a five-minute session).
 BUILD ?= build
 BENCH_BUILD ?= build-release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test package build deps configure clean bench
+FUZZ_SECONDS ?= 600
+
+.PHONY: run test fuzz package build deps configure clean bench
 
 deps:
 	bash scripts/install-deps
@@ -22,7 +26,10 @@ run: build
 	cd $(BUILD)/data && ../velwyn
 
 test: build
-	bash scripts/run-tests $(BUILD)
+	JOBS=$(JOBS) bash scripts/run-tests $(BUILD) $(BUILD)-asan
+
+fuzz: deps
+	JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzz $(BUILD)-asan
 
 package: build
 	cmake --build $(BUILD) --target package
@@ -34,4 +41,4 @@ bench: deps
 	bash bench/run.sh $(BENCH_BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BUILD)-asan

@@ -2,8 +2,8 @@
 
 #include "media/programcursor.h"
 #include "content/datafiles.h"
+#include "platform/datafile.h"
 
-#include <QFile>
 
 namespace {
 
@@ -12,12 +12,11 @@ constexpr qint64 MaxCursorFileSize = 16 * 1024 * 1024;
 
 std::shared_ptr<const CursorFile> loadCursorFromFile(const char *fileName)
 {
-    QFile file(QString::fromLatin1(fileName));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxCursorFileSize)
+    const std::optional<QByteArray> bytes =
+        datafile::readRegular(QString::fromLatin1(fileName), MaxCursorFileSize);
+    if (!bytes)
         return nullptr;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    std::optional<CursorFile> cursor = CursorFile::read(bytes);
+    std::optional<CursorFile> cursor = CursorFile::read(*bytes);
     if (!cursor)
         return nullptr;
     return std::make_shared<const CursorFile>(std::move(*cursor));

@@ -2,12 +2,12 @@
 
 #include "media/gifcutter.h"
 #include "media/imagearray.h"
+#include "platform/datafile.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -33,18 +33,20 @@ void reportError(const ImageArray &array, LoadError error) {
                       QStringLiteral(" when reading file"));
 }
 
-// Qt's reader draws each frame on a canvas of the logical screen's size. Frames
-// after the first are placed by moving their element, so they keep only their own
-// rectangle; frame 1 keeps the canvas, as element 0 stands at its origin.
-QImage decode(const GifPiece &piece, bool first) {
-    QBuffer device;
-    device.setData(piece.gif);
+// Real animations are a few hundred kilobytes; anything far larger is not one.
+constexpr qint64 MaxGifFileBytes = 16 * 1024 * 1024;
+
+// Qt's reader draws each frame on a canvas of the logical screen's size. Frame 1
+// keeps that canvas, as element 0 stands at its origin; every further frame is
+// placed by moving its element, so it is decoded onto its own rectangle alone.
+QImage decode(QByteArrayView buf, const GifCut &cut, int n) {
+    QByteArray gif = gifFrame(buf, cut, n);
+    if (n > 0)
+        placeOnOwnRectangle(gif, cut.headSize);
+    QBuffer device(&gif);
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device, "gif");
-    QImage image = reader.read();
-    if (image.isNull() || first || piece.rect.isEmpty() || !image.rect().contains(piece.rect))
-        return image;
-    return image.copy(piece.rect);
+    return reader.read();
 }
 
 void record(int last) {
@@ -68,23 +70,20 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
 
     imgGIF.destroyClones();
 
-    QByteArray buf;
-    {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly)) {
-            reportError(imgGIF, ReadFailed);
-            return false;
-        }
-        buf = file.readAll();
-        if (file.error() != QFileDevice::NoError || buf.size() != file.size()) {
-            reportError(imgGIF, ReadFailed);
-            return false;
-        }
+    const std::optional<QByteArray> bytes = datafile::readRegular(fileName, MaxGifFileBytes);
+    if (!bytes) {
+        reportError(imgGIF, ReadFailed);
+        return false;
     }
+    const QByteArray &buf = *bytes;
 
     const GifCut cut = cutGifFrames(buf);
     if (cut.failure == GifCutFailure::NotGif) {
         report(imgGIF, QStringLiteral("This file is not a *.gif file"));
+        return false;
+    }
+    if (cut.failure == GifCutFailure::TooLarge) {
+        reportError(imgGIF, TooLarge);
         return false;
     }
 
@@ -103,7 +102,7 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
             imgGIF.setTop(index, imgGIF.top(0) + piece.rect.y() * int(twips::kPerPixel));
         }
         imgGIF.setTag(index, QString::number(piece.delayMs));
-        const QImage image = decode(piece, n == 0);
+        const QImage image = decode(buf, cut, n);
         if (image.isNull()) {
             reportError(imgGIF, PictureInvalid);
             return false;

@@ -21,6 +21,7 @@ enum LoadError {
     FrameHeadShort = 2, // a frame ends before its delay or offset (truncated file)
     PictureInvalid = 3, // a frame's picture could not be decoded
     ElementFailed = 4,  // no element could be created for a frame
+    TooLarge = 5,       // larger than any animation the program shows (see GifLimits)
 };
 
 // Cuts fileName (a bare name is looked up in the working folder) into frames:

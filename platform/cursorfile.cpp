@@ -32,6 +32,35 @@ constexpr int PreferredSize = 32; // the system's standard cursor size
 
 int entryDimension(quint8 stored) { return stored == 0 ? 256 : stored; }
 
+// The size an entry's image will decode to, read from its own header (a PNG's
+// IHDR or the bitmap header, whose height counts the AND mask too), as the
+// directory's size bytes need not agree with it. Nothing for an unknown header.
+std::optional<QSize> storedImageSize(QByteArrayView image)
+{
+    static constexpr char PngSignature[] = "\x89PNG\r\n\x1a\n";
+    if (image.startsWith(QByteArrayView(PngSignature, 8))) {
+        if (image.size() < 24 || image.sliced(12, 4) != QByteArrayView("IHDR", 4))
+            return std::nullopt;
+        const quint32 w = qFromBigEndian<quint32>(image.data() + 16);
+        const quint32 h = qFromBigEndian<quint32>(image.data() + 20);
+        if (w > quint32(INT_MAX) || h > quint32(INT_MAX))
+            return std::nullopt;
+        return QSize(int(w), int(h));
+    }
+    if (image.size() < 12)
+        return std::nullopt;
+    const quint32 headerSize = u32(image, 0);
+    if (headerSize == 12) // BITMAPCOREHEADER: 16-bit width and height
+        return QSize(u16(image, 4), u16(image, 6) / 2);
+    if (headerSize < 40 || image.size() < 40)
+        return std::nullopt;
+    const qint64 w = qint32(u32(image, 4));
+    const qint64 h = qint32(u32(image, 8));
+    if (w <= INT_MIN / 2 || h <= INT_MIN / 2)
+        return std::nullopt;
+    return QSize(int(std::abs(w)), int(std::abs(h) / 2));
+}
+
 // Qt's ICO reader only reads icons, and for a cursor the planes and bit-count
 // fields of the directory entry hold the hot spot. So hand it a one-image icon
 // with those fields cleared; it then takes the depth from the bitmap header.
@@ -124,8 +153,17 @@ std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *erro
     if (imageOffset > data.size() || imageSize > data.size() - imageOffset)
         return fail(error, "image data past the end");
 
+    const QByteArrayView image = data.sliced(imageOffset, imageSize);
+    const std::optional<QSize> stored = storedImageSize(image);
+    if (!stored)
+        return fail(error, "unknown image header");
+    if (stored->width() > MaxSide || stored->height() > MaxSide)
+        return fail(error, "image larger than a cursor");
+
     CursorFrame frame;
-    frame.image = decodeEntry(entry, data.sliced(imageOffset, imageSize));
+    frame.image = decodeEntry(entry, image);
+    if (frame.image.width() > MaxSide || frame.image.height() > MaxSide)
+        return fail(error, "image larger than a cursor");
     if (frame.image.isNull())
         return fail(error, "undecodable image");
     const QSize size = frame.image.size();
@@ -188,6 +226,8 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
         return fail(error, "no frames");
     if (frameCount > icons.size())
         return fail(error, "fewer frames than the header says");
+    if (frameCount > MaxFrames)
+        return fail(error, "too many frames");
 
     // Without a sequence the frames are shown once each, in order.
     const qsizetype stepCount = sequence ? (stepCountField ? stepCountField : frameCount)
@@ -198,10 +238,15 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
         return fail(error, "short rate table");
 
     CursorFile cursor;
+    qint64 pixels = 0;
     for (qsizetype i = 0; i < frameCount; ++i) {
         std::optional<CursorFile> frame = readCur(icons[i], error);
         if (!frame)
             return std::nullopt;
+        const QSize size = frame->frames.first().image.size();
+        pixels += qint64(size.width()) * size.height();
+        if (pixels > MaxTotalPixels)
+            return fail(error, "frames too large together");
         cursor.frames.append(frame->frames.first());
     }
     for (qsizetype i = 0; i < stepCount; ++i) {

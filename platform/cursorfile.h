@@ -25,6 +25,13 @@ struct CursorStep {
 };
 
 struct CursorFile {
+    // Cursors are at most 256 x 256 pixels (the largest size a cursor directory
+    // can state); a frame stored larger is refused before it is decoded. An
+    // animated cursor's frames together stay within MaxTotalPixels.
+    static constexpr int MaxSide = 256;
+    static constexpr int MaxFrames = 1024;
+    static constexpr qint64 MaxTotalPixels = 4 * 1024 * 1024;
+
     QList<CursorFrame> frames;
     QList<CursorStep> steps; // at least one; a static cursor has exactly one
 

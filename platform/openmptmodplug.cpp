@@ -1,20 +1,20 @@
 #include "platform/openmptmodplug.h"
 
 #include "platform/audiooutput.h"
+#include "platform/datafile.h"
 
 #include <libopenmpt/libopenmpt.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <fstream>
 #include <mutex>
 #include <vector>
 
 namespace {
 
 // Modules of the program are a few hundred kilobytes; anything far larger is not one.
-constexpr std::streamoff MaxModuleBytes = 64 * 1024 * 1024;
+constexpr qint64 MaxModuleBytes = 64 * 1024 * 1024;
 
 struct ModuleDeleter {
     void operator()(openmpt_module *m) const { openmpt_module_destroy(m); }
@@ -48,20 +48,14 @@ bool loopRequested(const std::string &params) {
 }
 
 Module loadModule(const std::string &file, bool loop) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
-        return nullptr;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > MaxModuleBytes)
-        return nullptr;
-    std::vector<char> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(bytes.data(), size))
+    const std::optional<QByteArray> bytes =
+        datafile::readRegular(QFile::decodeName(file.c_str()), MaxModuleBytes);
+    if (!bytes || bytes->isEmpty())
         return nullptr;
     // Silent log and ignored errors: a bad file gives silence, never a message.
     Module module(openmpt_module_create_from_memory2(
-        bytes.data(), bytes.size(), openmpt_log_func_silent, nullptr, openmpt_error_func_ignore,
-        nullptr, nullptr, nullptr, nullptr));
+        bytes->constData(), std::size_t(bytes->size()), openmpt_log_func_silent, nullptr,
+        openmpt_error_func_ignore, nullptr, nullptr, nullptr, nullptr));
     if (module)
         openmpt_module_set_repeat_count(module.get(), loop ? -1 : 0);
     return module;

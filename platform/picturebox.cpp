@@ -1,5 +1,7 @@
 #include "platform/picturebox.h"
 
+#include "platform/datafile.h"
+
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -49,7 +51,10 @@ void PictureBox::setPicture(const QImage &picture)
 
 bool PictureBox::loadPicture(const QString &path)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (!datafile::openRegular(path, file))
+        return false;
+    QImageReader reader(&file);
     const QImage img = reader.read();
     if (img.isNull())
         return false;

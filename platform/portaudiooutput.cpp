@@ -1,18 +1,22 @@
 #include "platform/portaudiooutput.h"
 
+#include "platform/alsaprobe.h"
+
 #include <portaudio.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 // PortAudio's ALSA and JACK probes print their complaints straight to stderr
-// when there is no sound device. The program logs nothing, so stderr is sent
-// to /dev/null for the length of the calls that probe.
+// when there is no sound device. The program logs nothing but the one line of
+// sayNoMusic, so stderr is sent to /dev/null for the length of the calls that
+// probe (and says nothing of an assertion, hence the ALSA probe first).
 class QuietStderr {
   public:
     QuietStderr() {
@@ -38,12 +42,34 @@ class QuietStderr {
     int m_saved = -1;
 };
 
+// Without music the program still runs; it says why once, on stderr, since
+// nothing else would tell a user who expected to hear it.
+void sayNoMusic(const std::string &why) {
+    static std::atomic<bool> said{false};
+    if (said.exchange(true))
+        return;
+    std::fprintf(stderr, "velwyn: no music: %s\n", why.c_str());
+    std::fflush(stderr);
+}
+
 // Pa_Initialize once, Pa_Terminate after the last stream has closed.
 class PortAudioLibrary {
   public:
     PortAudioLibrary() {
-        QuietStderr quiet;
-        m_ok = Pa_Initialize() == paNoError;
+        std::string why;
+        bool device = false;
+        PaError rc = paNoError;
+        {
+            QuietStderr quiet;
+            device = alsaprobe::hasPlaybackDevice(&why);
+            if (device)
+                rc = Pa_Initialize();
+        }
+        m_ok = device && rc == paNoError;
+        if (!device)
+            sayNoMusic(why);
+        else if (rc != paNoError)
+            sayNoMusic(std::string("the sound library did not start (") + Pa_GetErrorText(rc) + ")");
     }
     ~PortAudioLibrary() {
         if (m_ok)
@@ -73,11 +99,15 @@ class PortAudioStream : public AudioStream {
 
     bool open() {
         const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-        if (device == paNoDevice)
+        if (device == paNoDevice) {
+            sayNoMusic("the sound library found no output device");
             return false;
+        }
         const PaDeviceInfo *info = Pa_GetDeviceInfo(device);
-        if (!info || info->maxOutputChannels < 2)
+        if (!info || info->maxOutputChannels < 2) {
+            sayNoMusic("the default sound device has no stereo output");
             return false;
+        }
         m_rate = info->defaultSampleRate >= 8000 && info->defaultSampleRate <= 192000
                      ? static_cast<int>(info->defaultSampleRate)
                      : 48000;
@@ -90,10 +120,15 @@ class PortAudioStream : public AudioStream {
         // of a tenth of a second wake the callback and the sound server's
         // client ten times a second instead of about a hundred.
         params.suggestedLatency = std::max(info->defaultHighOutputLatency, 0.4);
-        QuietStderr quiet;
-        if (Pa_OpenStream(&m_stream, nullptr, &params, m_rate, m_rate / 10,
-                          paNoFlag, &PortAudioStream::callback, this) != paNoError) {
+        PaError rc = paNoError;
+        {
+            QuietStderr quiet;
+            rc = Pa_OpenStream(&m_stream, nullptr, &params, m_rate, m_rate / 10, paNoFlag,
+                               &PortAudioStream::callback, this);
+        }
+        if (rc != paNoError) {
             m_stream = nullptr;
+            sayNoMusic("the default sound device refused a stereo stream");
             return false;
         }
         return true;

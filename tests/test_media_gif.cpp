@@ -273,9 +273,9 @@ class TestMediaGif : public QObject {
         const QByteArray head = file.left(at[0] + 2);
         const GifCut cut = cutGifFrames(file);
         QCOMPARE(cut.frames.size(), 3);
-        QCOMPARE(cut.frames[0].gif, head + file.mid(at[0] + 2, at[1] - at[0]));
-        QCOMPARE(cut.frames[1].gif, head + file.mid(at[1] + 2, at[2] - at[1]));
-        QCOMPARE(cut.frames[2].gif, head + file.mid(at[2] + 2, file.size() - at[2] - 4));
+        QCOMPARE(gifFrame(file, cut, 0), head + file.mid(at[0] + 2, at[1] - at[0]));
+        QCOMPARE(gifFrame(file, cut, 1), head + file.mid(at[1] + 2, at[2] - at[1]));
+        QCOMPARE(gifFrame(file, cut, 2), head + file.mid(at[2] + 2, file.size() - at[2] - 4));
         QCOMPARE(cut.frames[1].rect, QRect(10, 20, 2, 3));
     }
 
@@ -288,9 +288,10 @@ class TestMediaGif : public QObject {
         for (qsizetype n = 0; n <= file.size(); ++n) {
             const QByteArray prefix = file.left(n);
             const GifCut cut = cutGifFrames(QByteArrayView(prefix.constData(), n));
-            for (const GifPiece &p : cut.frames) {
-                QVERIFY(p.gif.startsWith("GIF89a"));
-                QVERIFY(p.gif.size() < 2 * n);
+            for (int f = 0; f < cut.frames.size(); ++f) {
+                const QByteArray gif = gifFrame(prefix, cut, f);
+                QVERIFY(gif.startsWith("GIF89a"));
+                QVERIFY(gif.size() < 2 * n);
             }
         }
     }
@@ -298,11 +299,12 @@ class TestMediaGif : public QObject {
     // The loader relies on Qt's reader taking a piece that has no trailer, ends in a
     // stray 0x21 or lacks the final zero-length block.
     void qtReadsPiecesWithoutTrailer() {
-        const GifCut cut = cutGifFrames(gifFile(threeFrames()));
+        const QByteArray file = gifFile(threeFrames());
+        const GifCut cut = cutGifFrames(file);
         QCOMPARE(cut.frames.size(), 3);
         for (int n = 0; n < 3; ++n) {
             QBuffer b;
-            b.setData(cut.frames[n].gif);
+            b.setData(gifFrame(file, cut, n));
             b.open(QIODevice::ReadOnly);
             QImageReader reader(&b, "gif");
             const QImage image = reader.read();

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -222,6 +224,53 @@ class TestPlatformModplug : public QObject {
         callback.join();
         plug.ModPlug_Destroy(last);
         QCOMPARE(sink.openStreams(), 0);
+    }
+
+    // Under an ALSA configuration of the test's own (and no sound server), the
+    // plug-in in a program of its own: without a device it must not abort, as
+    // PortAudio 19.6 does when asked to list no devices, and says why once.
+    void noSoundDeviceGivesSilenceAndOneLine_data() {
+        QTest::addColumn<QByteArray>("alsaConfiguration");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no device defined")
+            << QByteArray("# nothing\n")
+            << "velwyn: no music: ALSA's configuration defines no sound device\n";
+        QTest::newRow("a PCM that is neither default nor dmix")
+            << QByteArray("pcm.elsewhere { type null }\n")
+            << "velwyn: no music: ALSA's configuration defines no sound device\n";
+        QTest::newRow("default device missing")
+            << QByteArray("pcm.!default { type hw card 9 }\n")
+            << "velwyn: no music: ALSA cannot open its default sound device "
+               "(No such file or directory)\n";
+        QTest::newRow("default device that takes the sound")
+            << QByteArray("pcm.!default { type null }\n") << QString();
+    }
+    void noSoundDeviceGivesSilenceAndOneLine() {
+        QFETCH(QByteArray, alsaConfiguration);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QFile conf(dir.filePath("asound.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(alsaConfiguration);
+        conf.close();
+        QFile module(dir.filePath("tiny.mod"));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write(tinyMod());
+        module.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ALSA_CONFIG_PATH", conf.fileName());
+        env.insert("HOME", dir.path());
+        env.insert("XDG_RUNTIME_DIR", dir.path());
+        env.remove("PULSE_SERVER");
+        env.insert("JACK_NO_START_SERVER", "1");
+        QProcess player;
+        player.setProcessEnvironment(env);
+        player.start(PLAY_DEFAULT_PROGRAM, {module.fileName()});
+        QVERIFY(player.waitForFinished(60000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(player.readAllStandardError()), said);
     }
 };
 

@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# The real program under Xvfb against faults, each case in a fresh copy of the
+# data folder: every data file missing, cut in half, or replaced by random
+# bytes; no sound device; no printer (in every case). Each case starts the
+# program, answers its message boxes (reading each through AT-SPI, as a screen
+# reader would), opens the main window, deals, opens position 1, presses
+# "Print Reading", "Lace Cursor" and "Andante" (through AT-SPI too), and quits.
+# It passes when only the stated messages appeared, "Quit" ended the program
+# with status 0, standard error held nothing but the one "no music" line where
+# no device exists, and every file of the folder is unchanged (hashes before
+# and after). All cases share one X server.
+# Needs xvfb, xdotool, dbus (dbus-run-session, gdbus), at-spi2-core and
+# python3-pyatspi.
+set -euo pipefail
+: "${VELWYN_BUILD_DIR:?}" "${VELWYN_DATA_DIR:?}"
+
+for tool in Xvfb xdotool timeout sha256sum truncate dbus-run-session gdbus; do
+    command -v "$tool" >/dev/null || { echo "e2e_faults: $tool is missing"; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "e2e_faults: python3-pyatspi is missing"; exit 1; }
+
+# A session bus of its own, so the accessibility bus and the program's bridge
+# to it are private to this test.
+if [ -z "${VELWYN_FAULTS_BUS:-}" ]; then
+    VELWYN_FAULTS_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+source_data=$VELWYN_DATA_DIR
+work=$(mktemp -d /tmp/velwyn-faults.XXXXXX)
+source "$(dirname "$0")/e2e-common.sh"
+cleanup() {
+    stop "$app"
+    stop "$xvfb"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Nothing of the machine's sound, print or desktop set-up is reached: ALSA reads
+# only the file named here, no sound server, no print scheduler.
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
+unset PULSE_SERVER
+printf 'autospawn = no\n' >"$work/client.conf"
+export PULSE_CLIENTCONFIG=$work/client.conf JACK_NO_START_SERVER=1
+export CUPS_SERVER=$work/no-scheduler.sock
+printf 'pcm.!default { type null }\n' >"$work/null-device.conf"
+printf '# no device at all\n' >"$work/no-device.conf"
+# The accessibility bus starts now, so the program's bridge finds it at start.
+gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+passed=0 failed=0
+check() { # description, then a command that must succeed
+    local what=$1; shift
+    if "$@"; then passed=$((passed + 1)); echo "ok: $what"
+    else failed=$((failed + 1)); echo "FAILED: $what"; fi
+}
+
+box_caption=Velwyn
+boxes() { xdotool search --onlyvisible --name "^$box_caption\$" 2>/dev/null || true; }
+
+# Answers one message box: its text goes to $work/messages, then OK.
+answer_box() { # window
+    atspi boxes >>"$work/messages" || true
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+    for _ in $(seq 50); do boxes | grep -qx "$1" || return 0; sleep 0.1; done
+    echo "a message box did not close" >&2
+    show_windows
+    return 1
+}
+
+# Serves message boxes until `done_when` succeeds with no box up, or 60 s pass.
+serve_boxes_until() { # command...
+    local box
+    for _ in $(seq 600); do
+        box=$(boxes | head -n1)
+        if [ -n "$box" ]; then answer_box "$box" || return 1; continue; fi
+        "$@" && return 0
+        kill -0 "$app" 2>/dev/null || { echo "program ended" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "timed out" >&2
+    show_windows
+    return 1
+}
+
+# Visible windows with the program's caption (the backdrop and the title screen).
+windows() { (xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true) | wc -l; }
+title_up() { [ "$(windows)" -ge 2 ]; }
+main_window=""
+main_up() {
+    local w geom
+    for w in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true); do
+        geom=$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {print $2}')
+        case "$geom" in 794x6[2-4]?) main_window=$w; return 0 ;; esac
+    done
+    return 1
+}
+# A window counts as up once it has been shown for a second with no message
+# box over it: boxes of a load may be mapped after the window they belong to.
+settled() { # command...
+    "$@" || return 1
+    sleep 1
+    [ -z "$(boxes)" ] && "$@"
+}
+exited() { ! kill -0 "$app" 2>/dev/null; }
+# What is on the screen, for the log of a failed step.
+show_windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+        echo "  window $w: $(xdotool getwindowname "$w" 2>/dev/null)" \
+            "$(xdotool getwindowgeometry "$w" 2>/dev/null | awk '/Geometry/ {print $2}')" >&2
+    done
+}
+
+hashes() { # folder: every entry with its kind, and every file's hash
+    (cd "$1" && find . -printf '%y %P\n' | sort && find . -type f -print0 | sort -z |
+        xargs -0 sha256sum)
+}
+unchanged() { hashes "$1" | diff -u "$work/before" -; }
+
+atspi() { timeout 30 /usr/bin/python3 "$(dirname "$0")/e2e_faults_atspi.py" "$@"; }
+
+# Runs the program once in folder $1 with ALSA configuration $2; the messages
+# it showed are left in $work/messages, its standard error in $work/app.log,
+# and the return value says whether every step up to its exit worked.
+run_case() { # folder alsa-config
+    : >"$work/messages"
+    VELWYN_DATA_DIR=$1 ALSA_CONFIG_PATH=$2 start_program
+    serve_boxes_until settled title_up || return 1
+    xdotool mousemove 512 384 click 1
+    serve_boxes_until settled main_up || return 1
+    eval "$(xdotool getwindowgeometry --shell "$main_window")"
+    menu=$((HEIGHT - 615))
+    # "Shuffle and Lay Cards", then the tile of position 1 and a click on the
+    # card window's text, which closes it (as in e2e_app.sh).
+    xdotool mousemove $((X + 400)) $((Y + menu + 460)) click 1
+    sleep 0.5
+    xdotool mousemove $((X + 337)) $((Y + menu + 252)) click 1
+    sleep 1
+    local card
+    card=$(xdotool search --onlyvisible --name "^Corvan Tarot - Velwyn Edition\$" 2>/dev/null |
+        head -n1 || true)
+    if [ -n "$card" ]; then
+        eval "$(xdotool getwindowgeometry --shell "$card" | sed 's/^/CARD_/')"
+        xdotool mousemove $((CARD_X + 300)) $((CARD_Y + 380)) click 1
+        sleep 0.5
+    else
+        echo "the card reading window did not open" >&2
+        show_windows
+        return 1
+    fi
+    # Menu entries are pressed as a screen reader presses them.
+    atspi press "Print Reading" || return 1
+    atspi press "Lace Cursor" || return 1
+    atspi press "Andante" || return 1
+    atspi checked "Andante" || { echo "Andante is not checked" >&2; return 1; }
+    serve_boxes_until true || return 1
+    kill -0 "$app" 2>/dev/null || { echo "program ended before Quit" >&2; return 1; }
+    xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
+    for _ in $(seq 300); do exited && break; sleep 0.1; done
+    exited || { echo "program still running after Quit" >&2; show_windows; return 1; }
+    local rc=0
+    wait "$app" || rc=$?
+    app=""
+    [ "$rc" -eq 0 ] || { echo "program exited with $rc" >&2; return 1; }
+}
+
+data_files() { (cd "$source_data" && ls Card*.BMP ./*.gif ./*.ani ./*.cur ./*.mod ./*.xm ./*.it | sed 's|^\./||'); }
+
+# A fresh copy of the data folder with every data file broken in one way.
+make_case() { # name fault
+    local dir=$work/case-$1 f size
+    rm -rf "$dir"
+    cp -a "$source_data" "$dir"
+    for f in $(data_files); do
+        size=$(stat -c %s "$dir/$f")
+        case $2 in
+            missing) rm "$dir/$f" ;;
+            truncated) truncate -s $((size / 2)) "$dir/$f" ;;
+            random) head -c "$size" /dev/urandom >"$dir/$f" ;;
+            none) ;;
+        esac
+    done
+    echo "$dir"
+}
+
+expect_messages() { # expected lines, one argument each
+    printf '%s\n' "$@" | sed '/^$/d' | diff -u - "$work/messages"
+}
+# A file cut in half may still load, or fail on a frame: any mix of success and
+# the read error, never another message.
+expect_read_errors_only() {
+    [ "$(wc -l <"$work/messages")" -le 4 ] &&
+        ! grep -vqE '^Error No\. [0-9]+ when reading file$' "$work/messages"
+}
+stderr_empty() { [ ! -s "$work/app.log" ] || { cat "$work/app.log"; false; }; }
+stderr_says_no_device() {
+    printf "velwyn: no music: ALSA's configuration defines no sound device\n" |
+        diff -u - "$work/app.log"
+}
+
+start_xvfb
+
+for fault in missing truncated random; do
+    dir=$(make_case "$fault" "$fault")
+    hashes "$dir" >"$work/before"
+    check "$fault data files: program runs and Quit exits with 0" run_case "$dir" "$work/null-device.conf"
+    stop "$app"
+    app=""
+    case $fault in
+        missing)
+            check "missing data files: only the stated messages" expect_messages \
+                "File Title1.gif not found" "File Title2.gif not found" \
+                "File Candle7.gif not found" "File Candle8.gif not found" ;;
+        random)
+            check "random data files: only the stated messages" expect_messages \
+                "This file is not a *.gif file" "This file is not a *.gif file" \
+                "This file is not a *.gif file" "This file is not a *.gif file" ;;
+        truncated)
+            check "truncated data files: only read errors" expect_read_errors_only ;;
+    esac
+    check "$fault data files: nothing on standard error" stderr_empty
+    check "$fault data files: every file of the folder unchanged" unchanged "$dir"
+    rm -rf "$dir"
+done
+
+dir=$(make_case sound-less none)
+hashes "$dir" >"$work/before"
+check "no sound device: program runs and Quit exits with 0" run_case "$dir" "$work/no-device.conf"
+stop "$app"
+app=""
+check "no sound device: no message box" expect_messages
+check "no sound device: one line on standard error says why" stderr_says_no_device
+check "no sound device: every file of the folder unchanged" unchanged "$dir"
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
