@@ -91,11 +91,11 @@ start_session() {
     start_xvfb && start_wm && start_bus
 }
 
-# The program in its data folder on that display, its accessibility bridge on;
-# sets app.
+# The program in its data folder on that display, its accessibility bridge on,
+# with the given arguments; sets app.
 start_program() {
     (unset QT_QPA_PLATFORM; cd "$VELWYN_DATA_DIR" &&
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$VELWYN_BUILD_DIR/velwyn") \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$VELWYN_BUILD_DIR/velwyn" "$@") \
         >"$work/app.log" 2>&1 </dev/null &
     app=$!
 }

@@ -129,7 +129,8 @@ atspi() { timeout 30 /usr/bin/python3 "$(dirname "$0")/e2e_faults_atspi.py" "$@"
 # and the return value says whether every step up to its exit worked.
 run_case() { # folder alsa-config
     : >"$work/messages"
-    VELWYN_DATA_DIR=$1 ALSA_CONFIG_PATH=$2 start_program
+    # --data: the folder is used even when it holds none of the data files.
+    VELWYN_DATA_DIR=$1 ALSA_CONFIG_PATH=$2 start_program --data "$1"
     serve_boxes_until settled title_up || return 1
     xdotool mousemove 512 384 click 1
     serve_boxes_until settled main_up || return 1
