@@ -20,8 +20,7 @@
 #include <algorithm>
 
 namespace {
-QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *parent)
-{
+QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *parent) {
     auto *label = new QLabel(qs(text), parent);
     label->setObjectName(name);
     label->setGeometry(place);
@@ -35,10 +34,8 @@ QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *
 } // namespace
 
 Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_music(music),
-      m_backdrop(backdrop)
-{
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_music(music),
+      m_backdrop(backdrop) {
     setObjectName("Corvan1");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kProductCaption));
@@ -51,8 +48,10 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
     picHolder->setAccessibleName(qs(content::kProductCaption));
     paintBlack(picHolder);
 
-    Label2 = redTitle("Label2", content::kTitleLabel2, twips::rect(3480, 1440, 5055, 375), picHolder);
-    Label1 = redTitle("Label1", content::kTitleLabel1, twips::rect(4200, 1920, 3855, 375), picHolder);
+    Label2 =
+        redTitle("Label2", content::kTitleLabel2, twips::rect(3480, 1440, 5055, 375), picHolder);
+    Label1 =
+        redTitle("Label1", content::kTitleLabel1, twips::rect(4200, 1920, 3855, 375), picHolder);
 
     Picture1 = new PictureBox(picHolder);
     Picture1->setObjectName("Picture1");
@@ -120,15 +119,15 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
 }
 
 // Height of the credits label in twips.
-static int msgHeight(const QLabel *msg) { return msg->height() * int(twips::kPerPixel); }
+static int msgHeight(const QLabel *msg) {
+    return msg->height() * int(twips::kPerPixel);
+}
 
-void Corvan1::placeCredits()
-{
+void Corvan1::placeCredits() {
     lblMsg->move(twips::px(-120), twips::px(m_msgTop));
 }
 
-void Corvan1::Form_Load()
-{
+void Corvan1::Form_Load() {
     m_backdrop.showMaximized();
 
     // The frames are cut and decoded once the title screen is on the screen;
@@ -147,16 +146,16 @@ void Corvan1::Form_Load()
     activateWindow();
 }
 
-void Corvan1::startAnimations()
-{
+void Corvan1::startAnimations() {
     tmrGIF1->start(datafiles::title1.data());
     tmrGIF2->start(datafiles::title2.data());
 }
 
-void Corvan1::startMusic() { m_music.startFirstTrack(); }
+void Corvan1::startMusic() {
+    m_music.startFirstTrack();
+}
 
-void Corvan1::tmrScroll_Timer()
-{
+void Corvan1::tmrScroll_Timer() {
     if (m_msgTop > -msgHeight(lblMsg))
         m_msgTop -= 10;
     else
@@ -164,8 +163,7 @@ void Corvan1::tmrScroll_Timer()
     placeCredits();
 }
 
-void Corvan1::click()
-{
+void Corvan1::click() {
     if (m_clicked)
         return;
     m_clicked = true;
@@ -173,8 +171,7 @@ void Corvan1::click()
     close();
 }
 
-bool Corvan1::eventFilter(QObject *watched, QEvent *event)
-{
+bool Corvan1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress) {
         click();
         return true;
@@ -182,10 +179,11 @@ bool Corvan1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Corvan1::mousePressEvent(QMouseEvent *) { click(); }
+void Corvan1::mousePressEvent(QMouseEvent *) {
+    click();
+}
 
-void Corvan1::keyPressEvent(QKeyEvent *event)
-{
+void Corvan1::keyPressEvent(QKeyEvent *event) {
     // Keyboard users go on with Enter or Space, as a click would.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
         event->key() == Qt::Key_Space) {
@@ -197,8 +195,7 @@ void Corvan1::keyPressEvent(QKeyEvent *event)
 
 // Only a click leads on from the title screen; closed by the window manager it
 // would leave the disabled backdrop alone on the screen with no way out.
-void Corvan1::closeEvent(QCloseEvent *event)
-{
+void Corvan1::closeEvent(QCloseEvent *event) {
     if (event->spontaneous())
         event->ignore();
 }

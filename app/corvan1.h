@@ -13,7 +13,7 @@ class QTimer;
 
 class Corvan1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     // music: the program's player, which the load starts and which plays on
     // after this window has closed; backdrop: the black window the load shows.
     Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent = nullptr);
@@ -44,17 +44,17 @@ public:
     GifAnimation *tmrGIF1; // with its frame counter GifFrame(1)
     GifAnimation *tmrGIF2;
 
-signals:
+  signals:
     // The user goes on to the main window; the title screen closes next.
     void leaving();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     // Title animations and the first music track.
     void startAnimations();
     void startMusic();

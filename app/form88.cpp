@@ -10,8 +10,7 @@
 
 Form88::Form88(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnBottomHint)
-{
+                          Qt::WindowStaysOnBottomHint) {
     setObjectName("Form88");
     setWindowTitle(QString::fromUtf8(content::kProductCaption));
     paintBlack(this);
@@ -23,8 +22,7 @@ Form88::Form88(QWidget *parent)
         setGeometry(screen->geometry());
 }
 
-QWidget *Form88::frontWindow()
-{
+QWidget *Form88::frontWindow() {
     QWidget *title = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isHidden())
@@ -37,8 +35,7 @@ QWidget *Form88::frontWindow()
     return title;
 }
 
-void Form88::bringProgramToFront()
-{
+void Form88::bringProgramToFront() {
     QWidget *front = frontWindow();
     if (!front)
         return;
@@ -55,8 +52,7 @@ void Form88::bringProgramToFront()
     order.last()->activateWindow();
 }
 
-void Form88::changeEvent(QEvent *event)
-{
+void Form88::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     // Queued: the activation is still being delivered when this runs.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())

@@ -7,7 +7,7 @@
 // bringing that back if it was minimised.
 class Form88 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form88(QWidget *parent = nullptr);
 
     // The main window once it is open, else the title screen; null when neither
@@ -17,6 +17,6 @@ public:
     // other window of the program that is open, such as the card reading window.
     static void bringProgramToFront();
 
-protected:
+  protected:
     void changeEvent(QEvent *event) override;
 };

@@ -30,8 +30,7 @@
 #include <vector>
 
 namespace {
-PictureBox *decor(const char *name, QRect place, const char *resource, QWidget *parent)
-{
+PictureBox *decor(const char *name, QRect place, const char *resource, QWidget *parent) {
     auto *box = new PictureBox(parent);
     box->setObjectName(name);
     box->setGeometry(place);
@@ -47,12 +46,8 @@ constexpr int kTileNumbers[14] = {0, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 
 Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
                const CardPictures &pictures, PrinterFactory printers, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_session(session),
-      m_music(music),
-      m_cursors(cursors),
-      m_pictures(pictures),
-      m_printers(std::move(printers))
-{
+      m_session(session), m_music(music), m_cursors(cursors), m_pictures(pictures),
+      m_printers(std::move(printers)) {
     setObjectName("Form99");
     setWindowTitle(qs(content::kProductCaption));
     // The menu bar keeps the platform's colours; its font is the classic 8-point
@@ -73,8 +68,7 @@ Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorTheme
     connectSession();
 }
 
-void Form99::createControls(QWidget *table)
-{
+void Form99::createControls(QWidget *table) {
     Picture4 = decor("Picture4", twips::rect(480, 240, 2175, 2775), ":/decor/picture4.png", table);
     Picture5 = decor("Picture5", twips::rect(9240, 240, 2295, 2895), ":/decor/picture5.png", table);
 
@@ -101,8 +95,8 @@ void Form99::createControls(QWidget *table)
     Picture6->setGeometry(twips::rect(3240, 1200, 5655, 6735));
     paintBlack(Picture6);
 
-    Picture23 = decor("Picture23", twips::rect(1680, -120, 2415, 3255), ":/decor/picture23.png",
-                      Picture6);
+    Picture23 =
+        decor("Picture23", twips::rect(1680, -120, 2415, 3255), ":/decor/picture23.png", Picture6);
 
     const QColor lightGrey(0xE0, 0xE0, 0xE0);
     auto instruction = [&](const char *name, std::string_view text, QRect place) {
@@ -141,11 +135,10 @@ void Form99::createControls(QWidget *table)
     connect(Command20, &QPushButton::clicked, this, &Form99::Command20_Click);
 }
 
-void Form99::createTiles(QWidget *table)
-{
+void Form99::createTiles(QWidget *table) {
     for (int n = 1; n <= 13; ++n) {
-        auto *tile = new Tile(n, QString("Picture%1").arg(kTileNumbers[n]), QString("Label%1").arg(n),
-                              qs(content::kTileOrdinals[n - 1]), table);
+        auto *tile = new Tile(n, QString("Picture%1").arg(kTileNumbers[n]),
+                              QString("Label%1").arg(n), qs(content::kTileOrdinals[n - 1]), table);
         connect(tile, &Tile::opened, this, &Form99::openPosition);
         tiles[n] = tile;
     }
@@ -156,8 +149,7 @@ void Form99::createTiles(QWidget *table)
         setTabOrder(tiles[n], tiles[n + 1]);
 }
 
-void Form99::createMenus()
-{
+void Form99::createMenus() {
     m_deckGroup = new QActionGroup(this);
     m_spreadGroup = new QActionGroup(this);
     m_trackGroup = new QActionGroup(this);
@@ -190,8 +182,7 @@ void Form99::createMenus()
     syncMusicChecks();
 }
 
-QAction *Form99::addItem(QMenu *menu, const QString &name, const QString &caption)
-{
+QAction *Form99::addItem(QMenu *menu, const QString &name, const QString &caption) {
     QAction *act = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
     act->setObjectName(name);
     // The screen reader hears the caption without its padding blanks.
@@ -199,8 +190,7 @@ QAction *Form99::addItem(QMenu *menu, const QString &name, const QString &captio
     return act;
 }
 
-void Form99::addSpreadItems(QMenu *menu)
-{
+void Form99::addSpreadItems(QMenu *menu) {
     std::vector<const content::Spread *> order;
     for (const content::Spread &s : m_session.spreads())
         order.push_back(&s);
@@ -222,8 +212,7 @@ void Form99::addSpreadItems(QMenu *menu)
 }
 
 void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
-                            std::string_view window)
-{
+                            std::string_view window) {
     using content::MenuCommand;
     auto on = [this, act](auto slot) { connect(act, &QAction::triggered, this, slot); };
     auto checkable = [act](QActionGroup *group) {
@@ -282,8 +271,7 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
     }
 }
 
-void Form99::connectSession()
-{
+void Form99::connectSession() {
     connect(&m_session, &reading::ReadingSession::deckChanged, this, &Form99::syncDeckChecks);
     connect(&m_session, &reading::ReadingSession::spreadChanged, this, &Form99::syncSpreadChecks);
     connect(&m_session, &reading::ReadingSession::laidOutChanged, this, &Form99::readingLaidOut);
@@ -291,25 +279,21 @@ void Form99::connectSession()
     connect(&m_music, &MusicPlayer::checkMarksChanged, this, &Form99::syncMusicChecks);
 }
 
-QAction *Form99::action(const QString &name) const
-{
+QAction *Form99::action(const QString &name) const {
     return menuBar()->findChild<QAction *>(name, Qt::FindChildrenRecursively);
 }
 
-void Form99::syncDeckChecks()
-{
+void Form99::syncDeckChecks() {
     for (QAction *a : m_deckGroup->actions())
         a->setChecked(a->data().toInt() == int(m_session.deck()));
 }
 
-void Form99::syncSpreadChecks()
-{
+void Form99::syncSpreadChecks() {
     for (QAction *a : m_spreadGroup->actions())
         a->setChecked(a->data().toInt() == m_session.spread().code);
 }
 
-void Form99::syncMusicChecks()
-{
+void Form99::syncMusicChecks() {
     // Tracks and the music switch start with nothing checked: an exclusive
     // group cannot clear its last check, so it is opened for the update.
     for (QActionGroup *g : {m_trackGroup, m_musicGroup})
@@ -317,13 +301,13 @@ void Form99::syncMusicChecks()
     for (QAction *a : m_trackGroup->actions())
         a->setChecked(m_music.isTrackChecked(a->data().toInt()));
     for (QAction *a : m_musicGroup->actions())
-        a->setChecked(a->data().toBool() ? m_music.isMusicOnChecked() : m_music.isMusicOffChecked());
+        a->setChecked(a->data().toBool() ? m_music.isMusicOnChecked()
+                                         : m_music.isMusicOffChecked());
     for (QActionGroup *g : {m_trackGroup, m_musicGroup})
         g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
 }
 
-void Form99::showCentred()
-{
+void Form99::showCentred() {
     adjustSize();
     centreOnScreen(this);
     show();
@@ -334,29 +318,27 @@ void Form99::showCentred()
 // The window has no close box and ends only through the exit sequence; a close
 // asked for by the window manager (Alt+F4) would leave the program running
 // behind its disabled backdrop with no way out.
-void Form99::closeEvent(QCloseEvent *event)
-{
+void Form99::closeEvent(QCloseEvent *event) {
     if (event->spontaneous())
         event->ignore();
 }
 
-void Form99::Form_Load()
-{
+void Form99::Form_Load() {
     startCandles();
     SetStartDefaults();
     startCursorTheme();
 }
 
-void Form99::startCandles()
-{
+void Form99::startCandles() {
     tmrGIF1->start(datafiles::candle7.data());
     tmrGIF2->start(datafiles::candle8.data());
 }
 
-void Form99::startCursorTheme() { m_cursors.SetBlueCursor(); }
+void Form99::startCursorTheme() {
+    m_cursors.SetBlueCursor();
+}
 
-void Form99::SetStartDefaults()
-{
+void Form99::SetStartDefaults() {
     // Checks "Music ON" and "Crystal Eternity".
     m_music.setStartDefaults();
     m_session.setDeck(Deck::MajorArcana);
@@ -365,8 +347,7 @@ void Form99::SetStartDefaults()
     syncSpreadChecks();
 }
 
-void Form99::Set_table()
-{
+void Form99::Set_table() {
     for (int n = 1; n <= 13; ++n)
         tiles[n]->hide();
     Label23->hide();
@@ -383,22 +364,19 @@ void Form99::Set_table()
     Command20->show();
 }
 
-void Form99::Clear_Table()
-{
+void Form99::Clear_Table() {
     for (int n = 1; n <= 13; ++n)
         tiles[n]->hide();
     Command20->hide();
     Command19->show();
 }
 
-void Form99::Command19_Click()
-{
+void Form99::Command19_Click() {
     Picture23->hide();
     m_session.deal();
 }
 
-void Form99::readingDealt()
-{
+void Form99::readingDealt() {
     Set_table();
     Text1->clear();
     // Keyboard users land on the first tile of the new reading.
@@ -406,10 +384,11 @@ void Form99::readingDealt()
         tiles[1]->setFocus(Qt::TabFocusReason);
 }
 
-void Form99::Command20_Click() { m_session.endReading(); }
+void Form99::Command20_Click() {
+    m_session.endReading();
+}
 
-void Form99::readingLaidOut(bool laidOut)
-{
+void Form99::readingLaidOut(bool laidOut) {
     if (laidOut)
         return;
     Clear_Table();
@@ -422,8 +401,7 @@ void Form99::readingLaidOut(bool laidOut)
     Picture23->show();
 }
 
-Form5 *Form99::ensureForm5()
-{
+Form5 *Form99::ensureForm5() {
     // A closed window waits hidden for its deferred deletion: start a new one.
     if (m_form5 && m_form5->isHidden())
         m_form5 = nullptr;
@@ -436,22 +414,19 @@ Form5 *Form99::ensureForm5()
     return m_form5;
 }
 
-void Form99::openPosition(int position)
-{
+void Form99::openPosition(int position) {
     const reading::CardView view = m_session.openPosition(position);
     if (view.card != 0)
         showCard(view);
 }
 
-void Form99::Card_Lookup(int card)
-{
+void Form99::Card_Lookup(int card) {
     const reading::CardView view = m_session.lookUp(card);
     if (view.card != 0)
         showCard(view);
 }
 
-void Form99::showCard(const reading::CardView &view)
-{
+void Form99::showCard(const reading::CardView &view) {
     ensureForm5();
     Image1(view);
     Rhead1(view);
@@ -459,8 +434,7 @@ void Form99::showCard(const reading::CardView &view)
     Whatmean(view);
 }
 
-void Form99::Image1(const reading::CardView &view)
-{
+void Form99::Image1(const reading::CardView &view) {
     // A missing or unreadable picture leaves the box as it was, without a message.
     m_form5->Picture5->loadPicture(m_pictures.path(view.card));
     if (view.reversed)
@@ -470,31 +444,29 @@ void Form99::Image1(const reading::CardView &view)
         qs(view.reversed ? content::kReversedWord : content::kUprightWord));
 }
 
-void Form99::Rhead1(const reading::CardView &view)
-{
+void Form99::Rhead1(const reading::CardView &view) {
     m_form5->Text3->setText(qs(view.entry->numberName));
     m_form5->Text6->setText(qs(view.entry->title));
     m_form5->Text4->setText(qs(view.entry->positive));
     m_form5->Text7->setText(qs(view.entry->reversed));
 }
 
-void Form99::CardSetup(const reading::CardView &view) { m_form5->Text2->setText(qs(view.heading)); }
+void Form99::CardSetup(const reading::CardView &view) {
+    m_form5->Text2->setText(qs(view.heading));
+}
 
 // When no text applies (a Minor Arcana card read with the 22-card deck) the box
 // is emptied rather than left showing the previous card's text.
-void Form99::Whatmean(const reading::CardView &view)
-{
+void Form99::Whatmean(const reading::CardView &view) {
     m_form5->Text5->setText(qs(view.interpretation));
 }
 
-void Form99::Rotate()
-{
+void Form99::Rotate() {
     if (m_form5)
         m_form5->Rotate();
 }
 
-void Form99::Print_Reading()
-{
+void Form99::Print_Reading() {
     if (!m_printers)
         return;
     if (std::unique_ptr<LinePrinter> printer = m_printers())

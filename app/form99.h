@@ -29,7 +29,7 @@ class Tile;
 
 class Form99 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // pictures: where each card's picture is read from (the built-in deck or
     // the user's own).
     Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
@@ -59,33 +59,33 @@ public:
     Form5 *form5() const { return m_form5; }
 
     // Controls.
-    PictureBox *Picture4;   // decorative picture, top left
-    PictureBox *Picture5;   // decorative picture, top right
-    QWidget *Picture7;      // left candle
-    QWidget *Picture3;      // right candle
-    QWidget *Picture6;      // question panel
-    PictureBox *Picture23;  // crystal ball on the question panel
-    QLabel *Label23;        // instructions above the question box
-    QPlainTextEdit *Text1;  // question box
-    QLabel *Label24;        // instructions below the question box
-    QPushButton *Command19; // "Shuffle and Lay Cards"
-    QPushButton *Command20; // "End Reading"
+    PictureBox *Picture4;           // decorative picture, top left
+    PictureBox *Picture5;           // decorative picture, top right
+    QWidget *Picture7;              // left candle
+    QWidget *Picture3;              // right candle
+    QWidget *Picture6;              // question panel
+    PictureBox *Picture23;          // crystal ball on the question panel
+    QLabel *Label23;                // instructions above the question box
+    QPlainTextEdit *Text1;          // question box
+    QLabel *Label24;                // instructions below the question box
+    QPushButton *Command19;         // "Shuffle and Lay Cards"
+    QPushButton *Command20;         // "End Reading"
     std::array<Tile *, 14> tiles{}; // tiles[n] for position n; [0] unused
-    ImageArray *imgGIF1;    // frames of the left candle
-    ImageArray *imgGIF2;    // frames of the right candle
-    GifAnimation *tmrGIF1;  // with its frame counter GifFrame(1)
+    ImageArray *imgGIF1;            // frames of the left candle
+    ImageArray *imgGIF2;            // frames of the right candle
+    GifAnimation *tmrGIF1;          // with its frame counter GifFrame(1)
     GifAnimation *tmrGIF2;
 
-signals:
+  signals:
     void exitRequested();
     void infoWindowRequested(const QString &name);
     // A new card reading window was made (the exit sequence closes it).
     void cardWindowOpened(QWidget *window);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     void createControls(QWidget *table);
     void createTiles(QWidget *table);
     void createMenus();

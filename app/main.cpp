@@ -23,16 +23,14 @@ struct Options {
     QString installedDataFolder;
 };
 
-void setNames()
-{
+void setNames() {
     QCoreApplication::setApplicationName("Velwyn");
     QCoreApplication::setApplicationVersion(VELWYN_VERSION);
 }
 
 // Reads the command line; --help, --version and mistakes end the program here.
 // Runs before any window exists, so these work without a display.
-Options parseCommandLine(int argc, char **argv)
-{
+Options parseCommandLine(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     setNames();
     QCommandLineParser parser;
@@ -40,19 +38,21 @@ Options parseCommandLine(int argc, char **argv)
                                      "Lays out tarot spreads and reads each card.");
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption data("data",
-                                  "Read the data files (card pictures, animations, cursors, music) from <folder>.",
-                                  "folder");
-    const QCommandLineOption deck("deck",
-                                  "Show your own card pictures from <folder>: files named Card1 .. Card78 in any "
-                                  "picture format (BMP, PNG, JPEG, ...). A card without a picture there keeps "
-                                  "the built-in one.",
-                                  "folder");
+    const QCommandLineOption data(
+        "data", "Read the data files (card pictures, animations, cursors, music) from <folder>.",
+        "folder");
+    const QCommandLineOption deck(
+        "deck",
+        "Show your own card pictures from <folder>: files named Card1 .. Card78 in any "
+        "picture format (BMP, PNG, JPEG, ...). A card without a picture there keeps "
+        "the built-in one.",
+        "folder");
     parser.addOption(data);
     parser.addOption(deck);
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "velwyn: unexpected argument %s\n", qPrintable(parser.positionalArguments().first()));
+        std::fprintf(stderr, "velwyn: unexpected argument %s\n",
+                     qPrintable(parser.positionalArguments().first()));
         std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
         std::exit(1);
     }
@@ -62,12 +62,12 @@ Options parseCommandLine(int argc, char **argv)
         options.dataFolder = QFileInfo(parser.value(data)).absoluteFilePath();
     if (parser.isSet(deck))
         options.deckFolder = QFileInfo(parser.value(deck)).absoluteFilePath();
-    options.installedDataFolder = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" VELWYN_DATA_FROM_BIN);
+    options.installedDataFolder =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" VELWYN_DATA_FROM_BIN);
     return options;
 }
 
-QStringList dataFileNames()
-{
+QStringList dataFileNames() {
     QStringList names;
     for (std::string_view name : datafiles::all)
         names << QString::fromLatin1(name.data(), qsizetype(name.size()));
@@ -78,15 +78,15 @@ QStringList dataFileNames()
 // that holds them: the one given with --data; else the working folder when it
 // holds any of them; else the installed data folder beside the executable;
 // else the build's data folder.
-bool enterDataFolder(const Options &options)
-{
+bool enterDataFolder(const Options &options) {
     QString folder = options.dataFolder;
     if (folder.isEmpty())
-        folder = datafolder::choose(QDir::currentPath(),
-                                    {options.installedDataFolder, QStringLiteral(VELWYN_BUILD_DATA_DIR)},
-                                    dataFileNames());
+        folder = datafolder::choose(
+            QDir::currentPath(),
+            {options.installedDataFolder, QStringLiteral(VELWYN_BUILD_DATA_DIR)}, dataFileNames());
     if (!QDir::setCurrent(folder)) {
-        std::fprintf(stderr, "velwyn: cannot open the data folder %s\n", qPrintable(QDir::toNativeSeparators(folder)));
+        std::fprintf(stderr, "velwyn: cannot open the data folder %s\n",
+                     qPrintable(QDir::toNativeSeparators(folder)));
         return false;
     }
     return true;
@@ -94,8 +94,7 @@ bool enterDataFolder(const Options &options)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     const Options options = parseCommandLine(argc, argv);
     if (!enterDataFolder(options))
         return 1;

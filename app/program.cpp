@@ -9,39 +9,37 @@
 #include "platform/windowkit.h"
 
 Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, QObject *parent)
-    : QObject(parent),
-      m_printers(std::move(printers)),
-      m_cursorThemes(m_cursor),
+    : QObject(parent), m_printers(std::move(printers)), m_cursorThemes(m_cursor),
       m_music(plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }),
-      m_session(random)
-{
+      m_session(random) {
     QStringList cardFiles;
     for (int card = 1; card <= content::kCardCount; ++card)
         cardFiles << QString::fromStdString(content::pictureFileName(card));
     m_cardPictures = CardPictures(cardFiles);
 }
 
-Program::~Program()
-{
+Program::~Program() {
     // The player stops before the windows go, as in the exit sequence.
     m_music.OFF();
     for (const QPointer<QWidget> &w : std::as_const(m_windows))
         delete w.data();
 }
 
-void Program::registerWindow(QWidget *window) { m_windows[window->objectName()] = window; }
+void Program::registerWindow(QWidget *window) {
+    m_windows[window->objectName()] = window;
+}
 
-QWidget *Program::window(const QString &name) const { return m_windows.value(name); }
+QWidget *Program::window(const QString &name) const {
+    return m_windows.value(name);
+}
 
-const QStringList &Program::exitOrder()
-{
-    static const QStringList order = {"FAQ",   "Form1", "Form19", "Form2", "Form21", "Form5",
-                                      "Form99", "GD2",  "GD4",    "RHelp", "Corvan1"};
+const QStringList &Program::exitOrder() {
+    static const QStringList order = {"FAQ",    "Form1", "Form19", "Form2", "Form21", "Form5",
+                                      "Form99", "GD2",   "GD4",    "RHelp", "Corvan1"};
     return order;
 }
 
-Form88 *Program::backdrop()
-{
+Form88 *Program::backdrop() {
     auto *f = qobject_cast<Form88 *>(window("Form88"));
     if (!f) {
         f = new Form88;
@@ -50,8 +48,7 @@ Form88 *Program::backdrop()
     return f;
 }
 
-QWidget *Program::form1()
-{
+QWidget *Program::form1() {
     QWidget *f = window("Form1");
     if (!f) {
         f = new QWidget(nullptr, Qt::Window);
@@ -62,8 +59,7 @@ QWidget *Program::form1()
     return f;
 }
 
-Corvan1 *Program::showTitleScreen()
-{
+Corvan1 *Program::showTitleScreen() {
     auto *title = qobject_cast<Corvan1 *>(window("Corvan1"));
     if (title)
         return title;
@@ -74,8 +70,7 @@ Corvan1 *Program::showTitleScreen()
     return title;
 }
 
-Form99 *Program::showMainWindow()
-{
+Form99 *Program::showMainWindow() {
     auto *f = qobject_cast<Form99 *>(window("Form99"));
     if (!f) {
         f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers);
@@ -89,8 +84,7 @@ Form99 *Program::showMainWindow()
     return f;
 }
 
-void Program::showInfoWindow(const QString &name)
-{
+void Program::showInfoWindow(const QString &name) {
     if (!InfoWindow::isInfoWindow(name))
         return;
     QWidget *w = window(name);
@@ -110,8 +104,7 @@ void Program::showInfoWindow(const QString &name)
     w->activateWindow();
 }
 
-void Program::ExitProgram()
-{
+void Program::ExitProgram() {
     m_music.OFF();
     for (const QString &name : exitOrder()) {
         QWidget *w = window(name);

@@ -28,7 +28,7 @@ class ModPlug;
 
 class Program : public QObject {
     Q_OBJECT
-public:
+  public:
     Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers,
             QObject *parent = nullptr);
     // Deletes every window still open, the backdrop and the hidden window too.
@@ -60,13 +60,13 @@ public:
     void ExitProgram();
     static const QStringList &exitOrder();
 
-signals:
+  signals:
     // The exit sequence closes this window now.
     void closingWindow(const QString &name);
     // The exit sequence has run: the program ends (main() quits the event loop).
     void finished();
 
-private:
+  private:
     PrinterFactory m_printers;
     ProgramCursor m_cursor;
     CursorThemes m_cursorThemes;

@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const int width = argc > 2 ? QString(argv[1]).toInt() : 794;
     const int height = argc > 2 ? QString(argv[2]).toInt() : 635;

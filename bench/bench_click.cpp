@@ -26,13 +26,12 @@
 namespace {
 
 class PaintWatch : public QObject {
-public:
+  public:
     QObject *picture = nullptr;
     QObject *text = nullptr;
     bool pictureSeen = false;
     bool textSeen = false;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
+    bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() == QEvent::Paint) {
             if (o == picture)
                 pictureSeen = true;
@@ -45,8 +44,7 @@ public:
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const int rounds = argc > 1 ? QString(argv[1]).toInt() : 4;
     SilentModPlug plugin;

@@ -19,19 +19,18 @@
 
 namespace {
 
-double median(std::vector<double> v)
-{
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-double loadOurs(const QString &file, int &frames)
-{
+double loadOurs(const QString &file, int &frames) {
     QWidget container;
     container.resize(200, 200);
     container.show();
     ImageArray array(&container, 120, 120, 2565, 1980);
-    modAniGif::LastFrame1 = modAniGif::LastFrame2 = modAniGif::LastFrame3 = modAniGif::LastFrame4 = 0;
+    modAniGif::LastFrame1 = modAniGif::LastFrame2 = modAniGif::LastFrame3 = modAniGif::LastFrame4 =
+        0;
     QElapsedTimer t;
     t.start();
     modAniGif::LoadGifFrames(file, array);
@@ -40,8 +39,7 @@ double loadOurs(const QString &file, int &frames)
     return ms;
 }
 
-double loadQMovie(const QString &file, int &frames)
-{
+double loadQMovie(const QString &file, int &frames) {
     QElapsedTimer t;
     t.start();
     QMovie movie(file);
@@ -59,8 +57,7 @@ double loadQMovie(const QString &file, int &frames)
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     messagebox::setCapture([](const messagebox::Message &m) {
         std::fprintf(stderr, "bench_gif: %s\n", qPrintable(m.text));
@@ -73,8 +70,8 @@ int main(int argc, char **argv)
             ours.push_back(loadOurs(file, ourFrames));
             floor.push_back(loadQMovie(file, movieFrames));
         }
-        std::printf("%s %.1f %.1f %d %d\n", qPrintable(file), median(ours), median(floor), ourFrames,
-                    movieFrames);
+        std::printf("%s %.1f %.1f %d %d\n", qPrintable(file), median(ours), median(floor),
+                    ourFrames, movieFrames);
     }
     return 0;
 }

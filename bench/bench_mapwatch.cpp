@@ -17,15 +17,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-static double nowMs()
-{
+static double nowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 6 || std::strcmp(argv[4], "--") != 0) {
         std::fprintf(stderr, "usage: %s WIDTH HEIGHT TIMEOUT_S -- command [args...]\n", argv[0]);
         return 2;

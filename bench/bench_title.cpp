@@ -26,7 +26,9 @@
 namespace {
 
 QElapsedTimer clock0;
-double now() { return clock0.nsecsElapsed() / 1e6; }
+double now() {
+    return clock0.nsecsElapsed() / 1e6;
+}
 
 // Times the output's open and the stream's start, and notes the thread.
 struct Timing {
@@ -35,10 +37,10 @@ struct Timing {
 };
 
 class TimedStream : public AudioStream {
-public:
-    TimedStream(std::unique_ptr<AudioStream> inner, Timing &t) : m_inner(std::move(inner)), m_t(t) {}
-    bool start() override
-    {
+  public:
+    TimedStream(std::unique_ptr<AudioStream> inner, Timing &t)
+        : m_inner(std::move(inner)), m_t(t) {}
+    bool start() override {
         if (m_t.startBegin < 0)
             m_t.startBegin = now();
         const bool ok = m_inner->start();
@@ -50,16 +52,15 @@ public:
     int sampleRate() const override { return m_inner->sampleRate(); }
     long underruns() const override { return m_inner->underruns(); }
 
-private:
+  private:
     std::unique_ptr<AudioStream> m_inner;
     Timing &m_t;
 };
 
 class TimedOutput : public AudioOutput {
-public:
+  public:
     TimedOutput(AudioOutput &inner, Timing &t) : m_inner(inner), m_t(t) {}
-    std::unique_ptr<AudioStream> open(AudioRender render) override
-    {
+    std::unique_ptr<AudioStream> open(AudioRender render) override {
         const bool first = m_t.openBegin < 0;
         if (first) {
             m_t.openBegin = now();
@@ -73,24 +74,22 @@ public:
         return std::make_unique<TimedStream>(std::move(stream), m_t);
     }
 
-private:
+  private:
     AudioOutput &m_inner;
     Timing &m_t;
 };
 
-bool animationsRun(Corvan1 *title)
-{
+bool animationsRun(Corvan1 *title) {
     return title && title->tmrGIF1->timer().isActive() && title->tmrGIF2->timer().isActive();
 }
 
 // The first paint of the title screen, and whether its animations were already
 // running then (their loads were on the paint's path).
 class PaintWatch : public QObject {
-public:
+  public:
     double firstPaint = -1;
     bool animationsAtPaint = false;
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
+    bool eventFilter(QObject *o, QEvent *e) override {
         if (firstPaint < 0 && e->type() == QEvent::Paint && o->isWidgetType()) {
             QWidget *window = static_cast<QWidget *>(o)->window();
             if (window->objectName() == "Corvan1") {
@@ -104,8 +103,7 @@ public:
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QApplication app(argc, argv);
     PortAudioOutput device;
     Timing timing;
@@ -145,11 +143,12 @@ int main(int argc, char **argv)
         const double end = timing.startEnd >= 0 ? double(timing.startEnd) : double(timing.openEnd);
         soundOnPath = end - timing.openBegin;
     }
-    std::printf("first_paint=%.1f gifs_ready=%.1f gifs_before_paint=%d sound_open=%.1f sound_start=%.1f "
-                "sound_ready=%.1f sound_gui_thread=%d sound_on_path=%.1f\n",
-                paint, gifsReady, int(watch.animationsAtPaint), timing.openEnd - timing.openBegin,
-                timing.startEnd >= 0 ? timing.startEnd - timing.startBegin : -1.0,
-                double(timing.startEnd), int(timing.onGuiThread.load()), soundOnPath);
+    std::printf(
+        "first_paint=%.1f gifs_ready=%.1f gifs_before_paint=%d sound_open=%.1f sound_start=%.1f "
+        "sound_ready=%.1f sound_gui_thread=%d sound_on_path=%.1f\n",
+        paint, gifsReady, int(watch.animationsAtPaint), timing.openEnd - timing.openBegin,
+        timing.startEnd >= 0 ? timing.startEnd - timing.startBegin : -1.0, double(timing.startEnd),
+        int(timing.onGuiThread.load()), soundOnPath);
     program.music().OFF();
     return 0;
 }

@@ -2,8 +2,7 @@
 
 namespace content {
 
-std::string_view generalText(int card)
-{
+std::string_view generalText(int card) {
     if (card >= 1 && card <= 39)
         return kGeneral1to39[card - 1];
     if (card >= 40 && card <= 78)

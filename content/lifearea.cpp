@@ -2,8 +2,7 @@
 
 namespace content {
 
-const LifeAreaTable *lifeAreaTable(int card)
-{
+const LifeAreaTable *lifeAreaTable(int card) {
     static const LifeAreaTable *const tables[22] = {
         &kLifeArea01, &kLifeArea02, &kLifeArea03, &kLifeArea04, &kLifeArea05, &kLifeArea06,
         &kLifeArea07, &kLifeArea08, &kLifeArea09, &kLifeArea10, &kLifeArea11, &kLifeArea12,
@@ -12,8 +11,7 @@ const LifeAreaTable *lifeAreaTable(int card)
     return card >= 1 && card <= 22 ? tables[card - 1] : nullptr;
 }
 
-std::string_view lifeAreaText(int card, int house, int orientation)
-{
+std::string_view lifeAreaText(int card, int house, int orientation) {
     const LifeAreaTable *t = lifeAreaTable(card);
     if (!t || house < 1 || house > 13)
         return {};

@@ -131,6 +131,8 @@ constexpr std::array kMainMenu = {
 // clang-format on
 } // namespace
 
-std::span<const MenuRow> mainMenu() { return kMainMenu; }
+std::span<const MenuRow> mainMenu() {
+    return kMainMenu;
+}
 
 } // namespace content

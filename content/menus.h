@@ -8,18 +8,18 @@
 namespace content {
 
 enum class MenuCommand {
-    Submenu,      // opens the rows below it
+    Submenu, // opens the rows below it
     Exit,
     Quit,
-    ShowInfo,     // window: the information window to open
+    ShowInfo, // window: the information window to open
     LaceCursor,
     BlueCursor,
     NormalCursor,
-    MajorArcana,  // the 22-card deck
-    FullDeck,     // the 78-card deck
-    LookUpCard,   // arg: the card index
-    Spreads,      // stands for one entry per spread, from the spread table
-    Track,        // arg: the track's row 0..7 in the music table
+    MajorArcana, // the 22-card deck
+    FullDeck,    // the 78-card deck
+    LookUpCard,  // arg: the card index
+    Spreads,     // stands for one entry per spread, from the spread table
+    Track,       // arg: the track's row 0..7 in the music table
     MusicOn,
     MusicOff,
     PrintReading,

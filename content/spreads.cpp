@@ -9,8 +9,12 @@
 namespace content {
 
 namespace {
-constexpr Heading dealt(std::string_view t, int k) { return {t, 0, k}; }
-constexpr Heading fixed(std::string_view t, int h) { return {t, h, 0}; }
+constexpr Heading dealt(std::string_view t, int k) {
+    return {t, 0, k};
+}
+constexpr Heading fixed(std::string_view t, int h) {
+    return {t, h, 0};
+}
 
 // clang-format off
 constexpr Heading kStar[] = {
@@ -213,18 +217,18 @@ constexpr std::array<Spread, 11> kSpreads = {{
 // clang-format on
 } // namespace
 
-std::span<const Spread> spreads() { return kSpreads; }
+std::span<const Spread> spreads() {
+    return kSpreads;
+}
 
-const Spread *findSpread(std::span<const Spread> table, int code)
-{
+const Spread *findSpread(std::span<const Spread> table, int code) {
     for (const Spread &s : table)
         if (s.code == code)
             return &s;
     return nullptr;
 }
 
-const Heading *Spread::heading(int position) const
-{
+const Heading *Spread::heading(int position) const {
     return position >= 1 && position <= positions() ? &headings[position - 1] : nullptr;
 }
 

@@ -27,13 +27,13 @@ struct Heading {
 };
 
 struct Spread {
-    int code;                  // SpreadCode
-    std::string_view menuName; // object name of its entry in "Card Spreads"
-    std::string_view caption;  // caption of that entry
-    int option;                // its option number, a second key it is known by
-    int menuPlace;             // 1-based place of its entry in "Card Spreads"
-    std::span<const Heading> headings;          // one per position, in order
-    std::string_view printedTitle;              // title line of its printout
+    int code;                                     // SpreadCode
+    std::string_view menuName;                    // object name of its entry in "Card Spreads"
+    std::string_view caption;                     // caption of that entry
+    int option;                                   // its option number, a second key it is known by
+    int menuPlace;                                // 1-based place of its entry in "Card Spreads"
+    std::span<const Heading> headings;            // one per position, in order
+    std::string_view printedTitle;                // title line of its printout
     std::array<TablePlace, kMaxPositions> places; // places[n-1] for position n
 
     int positions() const { return int(headings.size()); }

@@ -1,17 +1,15 @@
 #include "media/cursorthemes.h"
 
-#include "media/programcursor.h"
 #include "content/datafiles.h"
+#include "media/programcursor.h"
 #include "platform/datafile.h"
-
 
 namespace {
 
 // Real cursor files are a few kilobytes; anything far larger is not one.
 constexpr qint64 MaxCursorFileSize = 16 * 1024 * 1024;
 
-std::shared_ptr<const CursorFile> loadCursorFromFile(const char *fileName)
-{
+std::shared_ptr<const CursorFile> loadCursorFromFile(const char *fileName) {
     const std::optional<QByteArray> bytes =
         datafile::readRegular(QString::fromLatin1(fileName), MaxCursorFileSize);
     if (!bytes)
@@ -24,14 +22,19 @@ std::shared_ptr<const CursorFile> loadCursorFromFile(const char *fileName)
 
 } // namespace
 
-void CursorThemes::applyTheme(const char *fileName)
-{
+void CursorThemes::applyTheme(const char *fileName) {
     ThemeCursor = loadCursorFromFile(fileName);
     m_cursor.replaceArrow(ThemeCursor);
 }
 
-void CursorThemes::SetLaceCursor() { applyTheme(datafiles::laceCursor.data()); }
+void CursorThemes::SetLaceCursor() {
+    applyTheme(datafiles::laceCursor.data());
+}
 
-void CursorThemes::SetBlueCursor() { applyTheme(datafiles::blueCursor.data()); }
+void CursorThemes::SetBlueCursor() {
+    applyTheme(datafiles::blueCursor.data());
+}
 
-void CursorThemes::SetNormalCursor() { applyTheme(datafiles::normalCursor.data()); }
+void CursorThemes::SetNormalCursor() {
+    applyTheme(datafiles::normalCursor.data());
+}

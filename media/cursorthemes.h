@@ -11,7 +11,7 @@
 class ProgramCursor;
 
 class CursorThemes {
-public:
+  public:
     explicit CursorThemes(ProgramCursor &cursor) : m_cursor(cursor) {}
 
     // "Lace.ani", animated.
@@ -25,7 +25,7 @@ public:
     // force; null when that load failed.
     std::shared_ptr<const CursorFile> themeCursor() const { return ThemeCursor; }
 
-private:
+  private:
     void applyTheme(const char *fileName);
 
     ProgramCursor &m_cursor;

@@ -39,7 +39,9 @@ bool readPiece(QByteArrayView piece, bool first, GifPiece &out) {
     return true;
 }
 
-qint64 area(QSize size) { return qint64(qMax(size.width(), 0)) * qMax(size.height(), 0); }
+qint64 area(QSize size) {
+    return qint64(qMax(size.width(), 0)) * qMax(size.height(), 0);
+}
 
 bool tooWide(QSize size) {
     return size.width() > GifLimits::MaxSide || size.height() > GifLimits::MaxSide;

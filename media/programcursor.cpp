@@ -6,16 +6,14 @@
 #include <QPointer>
 #include <QWidget>
 
-ProgramCursor::ProgramCursor(QObject *parent) : QObject(parent)
-{
+ProgramCursor::ProgramCursor(QObject *parent) : QObject(parent) {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ProgramCursor::advance);
     // Windows shown later get the cursor as they appear.
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-ProgramCursor::~ProgramCursor()
-{
+ProgramCursor::~ProgramCursor() {
     if (QCoreApplication::closingDown())
         return;
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -24,8 +22,7 @@ ProgramCursor::~ProgramCursor()
     }
 }
 
-void ProgramCursor::replaceArrow(std::shared_ptr<const CursorFile> cursor)
-{
+void ProgramCursor::replaceArrow(std::shared_ptr<const CursorFile> cursor) {
     if (!cursor || cursor->frames.isEmpty() || cursor->steps.isEmpty())
         return;
     m_timer.stop();
@@ -37,21 +34,18 @@ void ProgramCursor::replaceArrow(std::shared_ptr<const CursorFile> cursor)
     showStep(0);
 }
 
-QCursor ProgramCursor::current() const
-{
+QCursor ProgramCursor::current() const {
     if (!m_cursor)
         return QCursor(Qt::ArrowCursor);
     return m_frames.value(m_cursor->steps[m_step].frame);
 }
 
-void ProgramCursor::advance()
-{
+void ProgramCursor::advance() {
     if (m_cursor)
         showStep((m_step + 1) % m_cursor->steps.size());
 }
 
-void ProgramCursor::showStep(int step)
-{
+void ProgramCursor::showStep(int step) {
     m_step = step;
     const std::optional<QCursor> previous = m_shown;
     m_shown = current();
@@ -61,16 +55,14 @@ void ProgramCursor::showStep(int step)
         m_timer.start(m_cursor->steps[step].durationMs());
 }
 
-void ProgramCursor::applyTo(QWidget *window, const std::optional<QCursor> &previous) const
-{
+void ProgramCursor::applyTo(QWidget *window, const std::optional<QCursor> &previous) const {
     // A window that chose a cursor of its own keeps it.
     if (window->testAttribute(Qt::WA_SetCursor) && (!previous || window->cursor() != *previous))
         return;
     window->setCursor(*m_shown);
 }
 
-bool ProgramCursor::eventFilter(QObject *watched, QEvent *event)
-{
+bool ProgramCursor::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Show && m_cursor && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow())

@@ -18,7 +18,7 @@ class QWidget;
 
 class ProgramCursor : public QObject {
     Q_OBJECT
-public:
+  public:
     // Needs the application object; put one in force at a time.
     explicit ProgramCursor(QObject *parent = nullptr);
     // Gives the windows their platform arrow back (not while the program ends).
@@ -38,10 +38,10 @@ public:
     // Shows the next step; this is what the timer runs when a step's time is up.
     void advance();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void showStep(int step);
     // Sets the cursor shown on a window that has no cursor of its own, or
     // still has previous, the one this class set before.

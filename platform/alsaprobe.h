@@ -9,8 +9,8 @@
 namespace alsaprobe {
 
 // True when ALSA's configuration defines a "default" or "dmix" PCM and the
-// "default" device opens for playback (or is busy with another program). Otherwise false, and `why` says
-// in a few words what is missing. ALSA prints nothing meanwhile.
+// "default" device opens for playback (or is busy with another program). Otherwise false, and `why`
+// says in a few words what is missing. ALSA prints nothing meanwhile.
 bool hasPlaybackDevice(std::string *why = nullptr);
 
 } // namespace alsaprobe

@@ -1,7 +1,7 @@
 #include "platform/cachedtextlabel.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 
 CachedTextLabel::CachedTextLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
@@ -9,15 +9,16 @@ CachedTextLabel::CachedTextLabel(const QString &text, QWidget *parent) : QLabel(
 void CachedTextLabel::paintEvent(QPaintEvent *event) {
     // Frames, margins, pictures and rich text are drawn as any label draws them.
     if (frameShape() != QFrame::NoFrame || margin() != 0 || indent() > 0 || !pixmap().isNull() ||
-        textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))) {
+        textFormat() == Qt::RichText ||
+        (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))) {
         QLabel::paintEvent(event);
         return;
     }
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_cache.size() != pixels || m_cache.devicePixelRatio() != ratio || m_cachedText != text() ||
-        m_cachedFont != font() || m_cachedPalette != palette() || m_cachedAlignment != alignment() ||
-        m_cachedWrap != wordWrap()) {
+        m_cachedFont != font() || m_cachedPalette != palette() ||
+        m_cachedAlignment != alignment() || m_cachedWrap != wordWrap()) {
         m_cache = QPixmap(pixels);
         m_cache.setDevicePixelRatio(ratio);
         m_cache.fill(Qt::transparent);

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class CardPictures {
-public:
+  public:
     // builtIn[i] is the bare file name of card i + 1 in the data folder.
     explicit CardPictures(QStringList builtIn = {});
 
@@ -27,7 +27,7 @@ public:
     // How many cards show the user's own picture.
     int ownCount() const { return int(m_own.size()); }
 
-private:
+  private:
     QStringList m_builtIn;
     QHash<int, QString> m_own;
 };

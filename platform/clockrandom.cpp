@@ -4,8 +4,7 @@
 #include <cstring>
 
 namespace {
-uint64_t splitmix(uint64_t x)
-{
+uint64_t splitmix(uint64_t x) {
     x += 0x9E3779B97F4A7C15ull;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
@@ -15,13 +14,11 @@ uint64_t splitmix(uint64_t x)
 
 SystemClockRandom::SystemClockRandom() : m_state(0x853C49E6748FEA9Bull) {}
 
-float SystemClockRandom::secondsSinceMidnight() const
-{
+float SystemClockRandom::secondsSinceMidnight() const {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0f;
 }
 
-void SystemClockRandom::seed(float value)
-{
+void SystemClockRandom::seed(float value) {
     // The seed is folded into the running state, never replacing it: the same
     // clock value twice in a row yields a fresh value, not a repeat.
     uint32_t bits = 0;
@@ -29,8 +26,7 @@ void SystemClockRandom::seed(float value)
     m_state = splitmix(m_state ^ (uint64_t(bits) << 17) ^ bits);
 }
 
-float SystemClockRandom::next()
-{
+float SystemClockRandom::next() {
     m_state = splitmix(m_state);
     // 24 random bits give every float in [0, 1) on a 2^-24 grid; never 1.0.
     return static_cast<float>(m_state >> 40) / 16777216.0f;

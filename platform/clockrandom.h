@@ -5,7 +5,7 @@
 #include <memory>
 
 class ClockRandom {
-public:
+  public:
     virtual ~ClockRandom() = default;
     // Seconds since local midnight.
     virtual float secondsSinceMidnight() const = 0;
@@ -18,23 +18,23 @@ public:
 
 // The real clock with a xorshift-style generator whose state survives reseeding.
 class SystemClockRandom : public ClockRandom {
-public:
+  public:
     SystemClockRandom();
     float secondsSinceMidnight() const override;
     void seed(float value) override;
     float next() override;
 
-protected:
+  protected:
     uint64_t m_state;
 };
 
 // Same generator with a clock that only moves when told to.
 class FixedClockRandom : public SystemClockRandom {
-public:
+  public:
     explicit FixedClockRandom(float seconds = 0.0f) : m_seconds(seconds) {}
     float secondsSinceMidnight() const override { return m_seconds; }
     void setSeconds(float s) { m_seconds = s; }
 
-private:
+  private:
     float m_seconds;
 };

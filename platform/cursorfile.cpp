@@ -9,18 +9,15 @@
 namespace {
 
 // Every read below is preceded by a check that [at, at + n) lies inside data.
-quint16 u16(QByteArrayView data, qsizetype at)
-{
+quint16 u16(QByteArrayView data, qsizetype at) {
     return qFromLittleEndian<quint16>(data.data() + at);
 }
 
-quint32 u32(QByteArrayView data, qsizetype at)
-{
+quint32 u32(QByteArrayView data, qsizetype at) {
     return qFromLittleEndian<quint32>(data.data() + at);
 }
 
-std::nullopt_t fail(QString *error, const char *why)
-{
+std::nullopt_t fail(QString *error, const char *why) {
     if (error)
         *error = QString::fromLatin1(why);
     return std::nullopt;
@@ -30,13 +27,14 @@ constexpr qsizetype DirHeaderSize = 6;
 constexpr qsizetype DirEntrySize = 16;
 constexpr int PreferredSize = 32; // the system's standard cursor size
 
-int entryDimension(quint8 stored) { return stored == 0 ? 256 : stored; }
+int entryDimension(quint8 stored) {
+    return stored == 0 ? 256 : stored;
+}
 
 // The size an entry's image will decode to, read from its own header (a PNG's
 // IHDR or the bitmap header, whose height counts the AND mask too), as the
 // directory's size bytes need not agree with it. Nothing for an unknown header.
-std::optional<QSize> storedImageSize(QByteArrayView image)
-{
+std::optional<QSize> storedImageSize(QByteArrayView image) {
     static constexpr char PngSignature[] = "\x89PNG\r\n\x1a\n";
     if (image.startsWith(QByteArrayView(PngSignature, 8))) {
         if (image.size() < 24 || image.sliced(12, 4) != QByteArrayView("IHDR", 4))
@@ -64,8 +62,7 @@ std::optional<QSize> storedImageSize(QByteArrayView image)
 // Qt's ICO reader only reads icons, and for a cursor the planes and bit-count
 // fields of the directory entry hold the hot spot. So hand it a one-image icon
 // with those fields cleared; it then takes the depth from the bitmap header.
-QImage decodeEntry(QByteArrayView entry, QByteArrayView image)
-{
+QImage decodeEntry(QByteArrayView entry, QByteArrayView image) {
     QByteArray ico(DirHeaderSize + DirEntrySize, '\0');
     char *p = ico.data();
     qToLittleEndian<quint16>(0, p);
@@ -90,8 +87,7 @@ constexpr char RiffId[] = "RIFF";
 // Bodies are padded to even length; the pad of the very last chunk may be
 // missing. False when a chunk runs past end.
 template <typename Visit>
-bool forEachChunk(QByteArrayView data, qsizetype pos, qsizetype end, Visit &&visit)
-{
+bool forEachChunk(QByteArrayView data, qsizetype pos, qsizetype end, Visit &&visit) {
     while (pos < end) {
         if (end - pos < 8)
             return false;
@@ -107,21 +103,18 @@ bool forEachChunk(QByteArrayView data, qsizetype pos, qsizetype end, Visit &&vis
 
 } // namespace
 
-int CursorStep::durationMs() const
-{
+int CursorStep::durationMs() const {
     const qint64 ms = (qint64(std::max<quint32>(jiffies, 1)) * 1000 + 30) / 60;
     return int(std::min<qint64>(ms, INT_MAX));
 }
 
-std::optional<CursorFile> CursorFile::read(QByteArrayView data, QString *error)
-{
+std::optional<CursorFile> CursorFile::read(QByteArrayView data, QString *error) {
     if (data.startsWith(QByteArrayView(RiffId, 4)))
         return readAni(data, error);
     return readCur(data, error);
 }
 
-std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *error)
-{
+std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *error) {
     if (data.size() < DirHeaderSize)
         return fail(error, "truncated header");
     const quint16 type = u16(data, 2);
@@ -138,8 +131,8 @@ std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *erro
     int bestDistance = INT_MAX;
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype at = DirHeaderSize + i * DirEntrySize;
-        const int size = std::max(entryDimension(quint8(data[at])),
-                                  entryDimension(quint8(data[at + 1])));
+        const int size =
+            std::max(entryDimension(quint8(data[at])), entryDimension(quint8(data[at + 1])));
         const int distance = std::abs(size - PreferredSize);
         if (distance < bestDistance) {
             best = i;
@@ -180,8 +173,7 @@ std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *erro
     return cursor;
 }
 
-std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *error)
-{
+std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *error) {
     if (data.size() < 12 || !data.startsWith(QByteArrayView(RiffId, 4)) ||
         data.sliced(8, 4) != QByteArrayView("ACON", 4))
         return fail(error, "not an animated cursor");
@@ -195,25 +187,26 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
     bool haveFrameList = false;
 
     bool framesOk = true;
-    const bool chunksOk = forEachChunk(data, 12, end, [&](QByteArrayView id, qsizetype at,
-                                                          qsizetype size) {
-        const QByteArrayView body = data.sliced(at, size);
-        if (id == QByteArrayView("anih", 4) && !header) {
-            header = body;
-        } else if (id == QByteArrayView("rate", 4) && !rates) {
-            rates = body;
-        } else if (id == QByteArrayView("seq ", 4) && !sequence) {
-            sequence = body;
-        } else if (id == QByteArrayView("LIST", 4) && size >= 4 &&
-                   body.first(4) == QByteArrayView("fram", 4) && !haveFrameList) {
-            haveFrameList = true;
-            framesOk = forEachChunk(data, at + 4, at + size,
-                                    [&](QByteArrayView sub, qsizetype subAt, qsizetype subSize) {
-                                        if (sub == QByteArrayView("icon", 4))
-                                            icons.append(data.sliced(subAt, subSize));
-                                    });
-        }
-    });
+    const bool chunksOk =
+        forEachChunk(data, 12, end, [&](QByteArrayView id, qsizetype at, qsizetype size) {
+            const QByteArrayView body = data.sliced(at, size);
+            if (id == QByteArrayView("anih", 4) && !header) {
+                header = body;
+            } else if (id == QByteArrayView("rate", 4) && !rates) {
+                rates = body;
+            } else if (id == QByteArrayView("seq ", 4) && !sequence) {
+                sequence = body;
+            } else if (id == QByteArrayView("LIST", 4) && size >= 4 &&
+                       body.first(4) == QByteArrayView("fram", 4) && !haveFrameList) {
+                haveFrameList = true;
+                framesOk =
+                    forEachChunk(data, at + 4, at + size,
+                                 [&](QByteArrayView sub, qsizetype subAt, qsizetype subSize) {
+                                     if (sub == QByteArrayView("icon", 4))
+                                         icons.append(data.sliced(subAt, subSize));
+                                 });
+            }
+        });
     if (!chunksOk || !framesOk)
         return fail(error, "chunk runs past the end");
     if (!header || header->size() < 36)
@@ -230,8 +223,8 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
         return fail(error, "too many frames");
 
     // Without a sequence the frames are shown once each, in order.
-    const qsizetype stepCount = sequence ? (stepCountField ? stepCountField : frameCount)
-                                         : frameCount;
+    const qsizetype stepCount =
+        sequence ? (stepCountField ? stepCountField : frameCount) : frameCount;
     if (sequence && sequence->size() / 4 < stepCount)
         return fail(error, "short sequence");
     if (rates && rates->size() / 4 < stepCount)

@@ -6,8 +6,7 @@
 
 namespace datafile {
 
-bool openRegular(const QString &name, QFile &file)
-{
+bool openRegular(const QString &name, QFile &file) {
     file.close();
     if (name.isEmpty())
         return false;
@@ -34,8 +33,7 @@ bool openRegular(const QString &name, QFile &file)
     return true;
 }
 
-std::optional<QByteArray> readRegular(const QString &name, qint64 maxBytes)
-{
+std::optional<QByteArray> readRegular(const QString &name, qint64 maxBytes) {
     QFile file;
     if (!openRegular(name, file))
         return std::nullopt;

@@ -5,8 +5,7 @@
 
 namespace datafolder {
 
-bool holdsAny(const QString &folder, const QStringList &names)
-{
+bool holdsAny(const QString &folder, const QStringList &names) {
     const QDir dir(folder);
     for (const QString &name : names)
         if (QFileInfo(dir.filePath(name)).isFile())
@@ -14,8 +13,8 @@ bool holdsAny(const QString &folder, const QStringList &names)
     return false;
 }
 
-QString choose(const QString &workingFolder, const QStringList &fallbacks, const QStringList &names)
-{
+QString choose(const QString &workingFolder, const QStringList &fallbacks,
+               const QStringList &names) {
     if (holdsAny(workingFolder, names))
         return workingFolder;
     for (const QString &folder : fallbacks)

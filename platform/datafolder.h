@@ -13,6 +13,7 @@ bool holdsAny(const QString &folder, const QStringList &names);
 // The working folder when it holds any of the data files; else the first
 // fallback that does; else the working folder, where each missing file then
 // fails as it would in any folder.
-QString choose(const QString &workingFolder, const QStringList &fallbacks, const QStringList &names);
+QString choose(const QString &workingFolder, const QStringList &fallbacks,
+               const QStringList &names);
 
 } // namespace datafolder

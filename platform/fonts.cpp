@@ -5,8 +5,7 @@
 
 namespace fonts {
 
-static QStringList candidates(const QString &family)
-{
+static QStringList candidates(const QString &family) {
     if (family.contains("Times", Qt::CaseInsensitive))
         return {family, "Liberation Serif", "DejaVu Serif"};
     if (family.contains("Arial", Qt::CaseInsensitive))
@@ -16,8 +15,7 @@ static QStringList candidates(const QString &family)
     return {family, "Liberation Sans", "DejaVu Sans"};
 }
 
-QFont withStandIn(const QString &family, double pointSize, bool bold)
-{
+QFont withStandIn(const QString &family, double pointSize, bool bold) {
     QFont f;
     f.setFamilies(candidates(family));
     f.setPointSizeF(pointSize);

@@ -5,16 +5,16 @@
 
 namespace messagebox {
 
-static std::function<void(const Message &)> &captureSlot()
-{
+static std::function<void(const Message &)> &captureSlot() {
     static std::function<void(const Message &)> slot;
     return slot;
 }
 
-void setCapture(std::function<void(const Message &)> capture) { captureSlot() = std::move(capture); }
+void setCapture(std::function<void(const Message &)> capture) {
+    captureSlot() = std::move(capture);
+}
 
-void show(QWidget *parent, const QString &title, const QString &text, Icon icon)
-{
+void show(QWidget *parent, const QString &title, const QString &text, Icon icon) {
     if (captureSlot()) {
         captureSlot()({title, text, icon});
         return;

@@ -7,13 +7,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget *parent, QColor background) : QWidget(parent), m_background(background)
-{
+PictureBox::PictureBox(QWidget *parent, QColor background)
+    : QWidget(parent), m_background(background) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::ensureSurface()
-{
+void PictureBox::ensureSurface() {
     const qreal dpr = devicePixelRatioF();
     const QSize want = size() * dpr;
     if (m_surface.size() == want && !want.isEmpty())
@@ -28,10 +27,11 @@ void PictureBox::ensureSurface()
     m_surface = fresh;
 }
 
-void PictureBox::resizeEvent(QResizeEvent *) { ensureSurface(); }
+void PictureBox::resizeEvent(QResizeEvent *) {
+    ensureSurface();
+}
 
-void PictureBox::setPicture(const QImage &picture)
-{
+void PictureBox::setPicture(const QImage &picture) {
     if (picture.isNull())
         return;
     ensureSurface();
@@ -49,8 +49,7 @@ void PictureBox::setPicture(const QImage &picture)
     update();
 }
 
-bool PictureBox::loadPicture(const QString &path)
-{
+bool PictureBox::loadPicture(const QString &path) {
     QFile file;
     if (!datafile::openRegular(path, file))
         return false;
@@ -62,8 +61,7 @@ bool PictureBox::loadPicture(const QString &path)
     return true;
 }
 
-void PictureBox::mirrorSurface()
-{
+void PictureBox::mirrorSurface() {
     ensureSurface();
     const qreal dpr = m_surface.devicePixelRatio();
     m_surface = m_surface.mirrored(false, true);
@@ -71,15 +69,13 @@ void PictureBox::mirrorSurface()
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
-{
+void PictureBox::paintEvent(QPaintEvent *) {
     ensureSurface();
     QPainter p(this);
     p.drawImage(rect(), m_surface);
 }
 
-void PictureBox::keyPressEvent(QKeyEvent *e)
-{
+void PictureBox::keyPressEvent(QKeyEvent *e) {
     // Keyboard users press the picture as a click would.
     if (e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit clicked();
@@ -88,8 +84,7 @@ void PictureBox::keyPressEvent(QKeyEvent *e)
     QWidget::keyPressEvent(e);
 }
 
-void PictureBox::mousePressEvent(QMouseEvent *e)
-{
+void PictureBox::mousePressEvent(QMouseEvent *e) {
     // Accepted here, so the click does not reach the window behind the box.
     e->accept();
     if (e->button() == Qt::LeftButton)

@@ -9,7 +9,7 @@
 
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget *parent = nullptr, QColor background = Qt::black);
 
     // Draws the picture into the surface. A null image leaves the surface as it was.
@@ -19,16 +19,16 @@ public:
     void mirrorSurface();
     const QImage &surface() const { return m_surface; }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
     void resizeEvent(QResizeEvent *) override;
 
-private:
+  private:
     void ensureSurface();
     QColor m_background;
     QImage m_surface;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <string>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -69,7 +69,8 @@ class PortAudioLibrary {
         if (!device)
             sayNoMusic(why);
         else if (rc != paNoError)
-            sayNoMusic(std::string("the sound library did not start (") + Pa_GetErrorText(rc) + ")");
+            sayNoMusic(std::string("the sound library did not start (") + Pa_GetErrorText(rc) +
+                       ")");
     }
     ~PortAudioLibrary() {
         if (m_ok)

@@ -6,9 +6,10 @@
 namespace twips {
 constexpr double kPerPixel = 15.0;
 
-inline int px(int t) { return static_cast<int>(t >= 0 ? t / kPerPixel + 0.5 : t / kPerPixel - 0.5); }
-inline QRect rect(int left, int top, int width, int height)
-{
+inline int px(int t) {
+    return static_cast<int>(t >= 0 ? t / kPerPixel + 0.5 : t / kPerPixel - 0.5);
+}
+inline QRect rect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }
 } // namespace twips

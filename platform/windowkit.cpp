@@ -4,8 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 
-void paint(QWidget *w, QColor background, QColor text)
-{
+void paint(QWidget *w, QColor background, QColor text) {
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, background);
@@ -13,8 +12,7 @@ void paint(QWidget *w, QColor background, QColor text)
     w->setPalette(pal);
 }
 
-void centreOnScreen(QWidget *window)
-{
+void centreOnScreen(QWidget *window) {
     QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (screen)
         window->move(screen->availableGeometry().center() - window->rect().center());

@@ -9,12 +9,16 @@
 class QWidget;
 
 // A built-in text (UTF-8) as a QString.
-inline QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // Fills the widget's background with `background` and draws its text in `text`.
 void paint(QWidget *w, QColor background, QColor text = Qt::black);
 // The black background of the program's windows and picture holders.
-inline void paintBlack(QWidget *w) { paint(w, Qt::black); }
+inline void paintBlack(QWidget *w) {
+    paint(w, Qt::black);
+}
 
 // Moves a top-level window so that it stands in the middle of its screen's
 // available area.

@@ -10,8 +10,8 @@ namespace print {
 namespace {
 // Characters in UTF-8 text: every byte that does not continue a sequence.
 size_t characters(std::string_view s) {
-    return size_t(std::count_if(s.begin(), s.end(),
-                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return size_t(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 } // namespace
 
@@ -123,8 +123,8 @@ std::vector<std::string> interpretationLines(const ReadingState &state) {
     if (!text)
         return {};
     // The window's choice decides the text; the deck decides which table it came from.
-    const auto source =
-        state.deck == Deck::FullDeck ? content::PrintedSource::General : content::PrintedSource::LifeArea;
+    const auto source = state.deck == Deck::FullDeck ? content::PrintedSource::General
+                                                     : content::PrintedSource::LifeArea;
     return breakLines(applyWordings(*text, state.CurrentCard, source, state.CurrentOrientation,
                                     state.CurrentHouse),
                       kInterpretationWidth);

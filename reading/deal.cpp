@@ -6,13 +6,11 @@
 
 namespace reading {
 
-int drawInRange(ClockRandom &rng, int k)
-{
+int drawInRange(ClockRandom &rng, int k) {
     return static_cast<int>(std::floor(rng.next() * float(k))) + 1;
 }
 
-void DrawCards(ReadingState &state, ClockRandom &rng)
-{
+void DrawCards(ReadingState &state, ClockRandom &rng) {
     const int cards = deckSize(state.deck);
     int16_t slot = 1;
     while (slot < 14) {
@@ -29,20 +27,17 @@ void DrawCards(ReadingState &state, ClockRandom &rng)
     }
 }
 
-void DrawHouses(ReadingState &state, ClockRandom &rng)
-{
+void DrawHouses(ReadingState &state, ClockRandom &rng) {
     for (int n = 1; n <= 12; ++n)
         state.PositionHouse[n] = drawInRange(rng, 12);
 }
 
-void DrawOrientations(ReadingState &state, ClockRandom &rng)
-{
+void DrawOrientations(ReadingState &state, ClockRandom &rng) {
     for (int n = 1; n <= 13; ++n)
         state.PositionOrientation[n] = drawInRange(rng, 2);
 }
 
-void dealReading(ReadingState &state, ClockRandom &rng)
-{
+void dealReading(ReadingState &state, ClockRandom &rng) {
     DrawCards(state, rng);
     DrawHouses(state, rng);
     DrawOrientations(state, rng);

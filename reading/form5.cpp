@@ -18,8 +18,7 @@ const QColor kRed(0xFF, 0x00, 0x00);
 
 Form5::Form5(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
-{
+                          Qt::WindowCloseButtonHint) {
     setObjectName("Form5");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(content::kCardWindowCaption));
@@ -49,8 +48,7 @@ Form5::Form5(QWidget *parent)
 }
 
 QLabel *Form5::makeBox(const char *name, int left, int top, int width, int height,
-                       const QFont &font, QColor colour, bool multiLine)
-{
+                       const QFont &font, QColor colour, bool multiLine) {
     auto *box = new QLabel(this);
     box->setObjectName(name);
     box->setGeometry(twips::rect(left, top, width, height));
@@ -67,10 +65,11 @@ QLabel *Form5::makeBox(const char *name, int left, int top, int width, int heigh
     return box;
 }
 
-void Form5::Rotate() { Picture5->mirrorSurface(); }
+void Form5::Rotate() {
+    Picture5->mirrorSurface();
+}
 
-void Form5::showAndRaise()
-{
+void Form5::showAndRaise() {
     if (!m_shownOnce) {
         m_shownOnce = true;
         if (QScreen *screen = QGuiApplication::primaryScreen()) {
@@ -85,8 +84,7 @@ void Form5::showAndRaise()
     activateWindow();
 }
 
-bool Form5::eventFilter(QObject *watched, QEvent *event)
-{
+bool Form5::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress && watched != Picture5) {
         close();
         return true;
@@ -94,10 +92,11 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form5::mousePressEvent(QMouseEvent *) { close(); }
+void Form5::mousePressEvent(QMouseEvent *) {
+    close();
+}
 
-void Form5::keyPressEvent(QKeyEvent *event)
-{
+void Form5::keyPressEvent(QKeyEvent *event) {
     // Keyboard users close the window as a click on its background would.
     if (event->key() == Qt::Key_Escape) {
         close();

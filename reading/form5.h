@@ -10,7 +10,7 @@ class PictureBox;
 
 class Form5 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form5(QWidget *parent = nullptr);
 
     PictureBox *Picture5;
@@ -26,16 +26,16 @@ public:
     // Shows the window, centred when it is newly opened, and brings it to the front.
     void showAndRaise();
 
-signals:
+  signals:
     void pictureClicked();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
-    QLabel *makeBox(const char *name, int left, int top, int width, int height,
-                    const QFont &font, QColor colour, bool multiLine);
+  private:
+    QLabel *makeBox(const char *name, int left, int top, int width, int height, const QFont &font,
+                    QColor colour, bool multiLine);
     bool m_shownOnce = false;
 };

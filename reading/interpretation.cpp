@@ -1,14 +1,13 @@
 #include "reading/interpretation.h"
 
 #include "content/general.h"
-#include "content/spreads.h"
 #include "content/lifearea.h"
+#include "content/spreads.h"
 
 namespace reading {
 
 namespace {
-std::optional<std::string_view> nonEmpty(std::string_view s)
-{
+std::optional<std::string_view> nonEmpty(std::string_view s) {
     return s.empty() ? std::nullopt : std::optional<std::string_view>(s);
 }
 
@@ -20,8 +19,7 @@ constexpr std::string_view kLifeAreaProcedures[22] = {
 } // namespace
 
 std::optional<std::string_view> cardSetup(const content::Spread &spread, int position,
-                                          ReadingState &state)
-{
+                                          ReadingState &state) {
     const content::Heading *h = spread.heading(position);
     if (!h)
         return std::nullopt;
@@ -29,18 +27,15 @@ std::optional<std::string_view> cardSetup(const content::Spread &spread, int pos
     return h->text;
 }
 
-std::string_view lifeAreaProcedure(int card)
-{
+std::string_view lifeAreaProcedure(int card) {
     return card >= 1 && card <= 22 ? kLifeAreaProcedures[card - 1] : std::string_view{};
 }
 
-std::optional<std::string_view> Mean78(const ReadingState &state)
-{
+std::optional<std::string_view> Mean78(const ReadingState &state) {
     return nonEmpty(content::generalText(state.CurrentCard));
 }
 
-std::optional<std::string_view> Whatmean(const ReadingState &state)
-{
+std::optional<std::string_view> Whatmean(const ReadingState &state) {
     if (state.deck == Deck::FullDeck)
         return Mean78(state);
     if (lifeAreaProcedure(state.CurrentCard).empty())

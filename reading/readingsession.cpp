@@ -8,8 +8,7 @@ namespace reading {
 
 ReadingSession::ReadingSession(ClockRandom &random, std::span<const content::Spread> spreads,
                                int startSpread, QObject *parent)
-    : QObject(parent), m_random(random), m_spreads(spreads)
-{
+    : QObject(parent), m_random(random), m_spreads(spreads) {
     m_spread = content::findSpread(m_spreads, startSpread);
     if (!m_spread)
         m_spread = &m_spreads.front();
@@ -17,20 +16,16 @@ ReadingSession::ReadingSession(ClockRandom &random, std::span<const content::Spr
 }
 
 ReadingSession::ReadingSession(ClockRandom &random, QObject *parent)
-    : ReadingSession(random, content::spreads(), content::kStartSpreadCode, parent)
-{
-}
+    : ReadingSession(random, content::spreads(), content::kStartSpreadCode, parent) {}
 
-void ReadingSession::setDeck(Deck deck)
-{
+void ReadingSession::setDeck(Deck deck) {
     if (deck == m_state.deck)
         return;
     m_state.deck = deck;
     emit deckChanged(deck);
 }
 
-bool ReadingSession::chooseSpread(int code)
-{
+bool ReadingSession::chooseSpread(int code) {
     const content::Spread *s = content::findSpread(m_spreads, code);
     if (m_laidOut || !s)
         return false;
@@ -42,8 +37,7 @@ bool ReadingSession::chooseSpread(int code)
     return true;
 }
 
-void ReadingSession::deal()
-{
+void ReadingSession::deal() {
     dealReading(m_state, m_random);
     const bool wasLaidOut = m_laidOut;
     m_laidOut = true;
@@ -52,16 +46,14 @@ void ReadingSession::deal()
     emit dealt();
 }
 
-void ReadingSession::endReading()
-{
+void ReadingSession::endReading() {
     if (!m_laidOut)
         return;
     m_laidOut = false;
     emit laidOutChanged(false);
 }
 
-CardView ReadingSession::openPosition(int position)
-{
+CardView ReadingSession::openPosition(int position) {
     const int positions = std::min(m_spread->positions(), content::kMaxPositions);
     if (position < 1 || position > positions)
         return {};
@@ -75,8 +67,7 @@ CardView ReadingSession::openPosition(int position)
     return view;
 }
 
-CardView ReadingSession::lookUp(int card)
-{
+CardView ReadingSession::lookUp(int card) {
     if (!content::cardEntry(card))
         return {};
     m_state.CurrentCard = static_cast<int16_t>(card);
@@ -87,8 +78,7 @@ CardView ReadingSession::lookUp(int card)
     return view;
 }
 
-CardView ReadingSession::currentView() const
-{
+CardView ReadingSession::currentView() const {
     CardView view;
     view.entry = content::cardEntry(m_state.CurrentCard);
     if (view.entry)

@@ -19,7 +19,7 @@ namespace reading {
 
 // What one opening of a card shows.
 struct CardView {
-    int card = 0;         // card index 1..78, 0 when there is none
+    int card = 0; // card index 1..78, 0 when there is none
     bool reversed = false;
     const content::CardEntry *entry = nullptr; // number-name, title, attribute lines
     std::string_view heading;                  // the position heading
@@ -28,12 +28,12 @@ struct CardView {
 
 class ReadingSession : public QObject {
     Q_OBJECT
-public:
+  public:
     // spreads: the spread table (at least one spread); the session starts with
     // the 22-card deck, no reading on the table and `startSpread` chosen (the
     // first spread when the table has no such code).
-    ReadingSession(ClockRandom &random, std::span<const content::Spread> spreads,
-                   int startSpread, QObject *parent = nullptr);
+    ReadingSession(ClockRandom &random, std::span<const content::Spread> spreads, int startSpread,
+                   QObject *parent = nullptr);
     // The program's own spreads, starting on the start spread.
     explicit ReadingSession(ClockRandom &random, QObject *parent = nullptr);
 
@@ -63,14 +63,14 @@ public:
     // Opens one card on its own, upright, with its general interpretation.
     CardView lookUp(int card);
 
-signals:
+  signals:
     void deckChanged(Deck deck);
     void spreadChanged(int code);
     void laidOutChanged(bool laidOut);
     // A new reading was dealt (after laidOutChanged).
     void dealt();
 
-private:
+  private:
     CardView currentView() const;
 
     ClockRandom &m_random;

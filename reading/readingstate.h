@@ -9,13 +9,15 @@
 enum class Deck { MajorArcana, FullDeck };
 
 // Cards in a deck.
-constexpr int deckSize(Deck deck) { return deck == Deck::MajorArcana ? 22 : 78; }
+constexpr int deckSize(Deck deck) {
+    return deck == Deck::MajorArcana ? 22 : 78;
+}
 
 struct ReadingState {
-    int16_t CurrentCard = 0;       // card index 1..78
-    int CurrentOrientation = 0;    // 1 upright, 2 reversed
-    int CurrentHouse = 0;          // life-area key 1..13
-    int16_t SpreadCode = 0;        // code of the chosen spread
+    int16_t CurrentCard = 0;    // card index 1..78
+    int CurrentOrientation = 0; // 1 upright, 2 reversed
+    int CurrentHouse = 0;       // life-area key 1..13
+    int16_t SpreadCode = 0;     // code of the chosen spread
     std::array<int16_t, 14> PositionCard{};
     std::array<int, 14> PositionOrientation{};
     std::array<int, 13> PositionHouse{};

@@ -10,8 +10,7 @@ namespace tablelayout {
 constexpr double kTwipsPerUnitX = 0.9937264;
 constexpr double kTwipsPerUnitY = 0.8633881;
 
-inline QPoint toPixels(int x, int y)
-{
+inline QPoint toPixels(int x, int y) {
     return QPoint(int(std::lround(x * kTwipsPerUnitX / twips::kPerPixel)),
                   int(std::lround(y * kTwipsPerUnitY / twips::kPerPixel)));
 }

@@ -14,14 +14,12 @@ const QColor kDarkRed(0x80, 0x00, 0x00); // &H00000080&
 
 // A plain widget offers assistive technology no action; the tile is a button.
 class TileAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit TileAccessible(Tile *tile) : QAccessibleWidget(tile, QAccessible::Button) {}
-    QStringList actionNames() const override
-    {
+    QStringList actionNames() const override {
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
-    void doAction(const QString &name) override
-    {
+    void doAction(const QString &name) override {
         if (name == pressAction())
             static_cast<Tile *>(widget())->open();
         else
@@ -29,18 +27,16 @@ public:
     }
 };
 
-QAccessibleInterface *tileAccessible(const QString &className, QObject *object)
-{
+QAccessibleInterface *tileAccessible(const QString &className, QObject *object) {
     if (className == QLatin1String("Tile") && object && object->isWidgetType())
         return new TileAccessible(static_cast<Tile *>(object));
     return nullptr;
 }
 } // namespace
 
-Tile::Tile(int position, const QString &tileName, const QString &labelName,
-           const QString &ordinal, QWidget *parent)
-    : QWidget(parent), m_position(position)
-{
+Tile::Tile(int position, const QString &tileName, const QString &labelName, const QString &ordinal,
+           QWidget *parent)
+    : QWidget(parent), m_position(position) {
     static const bool factoryInstalled = (QAccessible::installFactory(tileAccessible), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(tileName);
@@ -67,8 +63,7 @@ Tile::Tile(int position, const QString &tileName, const QString &labelName,
     hide();
 }
 
-bool Tile::eventFilter(QObject *watched, QEvent *event)
-{
+bool Tile::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_label && event->type() == QEvent::MouseButtonPress) {
         emit opened(m_position);
         return true;
@@ -76,10 +71,11 @@ bool Tile::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Tile::mousePressEvent(QMouseEvent *) { emit opened(m_position); }
+void Tile::mousePressEvent(QMouseEvent *) {
+    emit opened(m_position);
+}
 
-void Tile::keyPressEvent(QKeyEvent *event)
-{
+void Tile::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -91,8 +87,7 @@ void Tile::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void Tile::paintEvent(QPaintEvent *event)
-{
+void Tile::paintEvent(QPaintEvent *event) {
     QWidget::paintEvent(event);
     // The frame marks keyboard focus only: a mouse user would take it for a
     // highlighted card. Qt sets the attribute while focus moves by keyboard.

@@ -8,7 +8,7 @@ class QLabel;
 
 class Tile : public QWidget {
     Q_OBJECT
-public:
+  public:
     Tile(int position, const QString &tileName, const QString &labelName, const QString &ordinal,
          QWidget *parent);
     int position() const { return m_position; }
@@ -16,16 +16,16 @@ public:
     void open() { emit opened(m_position); }
     QLabel *label() const { return m_label; }
 
-signals:
+  signals:
     void opened(int position);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     int m_position;
     QLabel *m_label;
 };

@@ -13,20 +13,19 @@ struct TestProgram {
     FakeModPlug plugin;
     ScriptedRandom random{plainDealScript()};
     RecordingPrinter printer;
-    Program program{plugin, random, [this] { return std::make_unique<ForwardingPrinter>(printer); }};
+    Program program{plugin, random,
+                    [this] { return std::make_unique<ForwardingPrinter>(printer); }};
 };
 
 // Runs a menu entry of the main window as a click on it does.
-inline void triggerAction(Form99 *window, const char *name)
-{
+inline void triggerAction(Form99 *window, const char *name) {
     QAction *a = window->action(name);
     QVERIFY2(a, name);
     a->trigger();
 }
 
 // Runs the deletions that closed windows have asked for.
-inline void flushDeletes()
-{
+inline void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 }

@@ -9,15 +9,13 @@
 
 namespace cursorfixtures {
 
-inline void put16(QByteArray &out, quint16 v)
-{
+inline void put16(QByteArray &out, quint16 v) {
     char b[2];
     qToLittleEndian(v, b);
     out.append(b, 2);
 }
 
-inline void put32(QByteArray &out, quint32 v)
-{
+inline void put32(QByteArray &out, quint32 v) {
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
@@ -25,8 +23,7 @@ inline void put32(QByteArray &out, quint32 v)
 
 // A square picture in one colour with a marker pixel at the top left, so a
 // flipped or shifted decode shows.
-inline QImage picture(QColor fill, int size = 32, QColor marker = Qt::white)
-{
+inline QImage picture(QColor fill, int size = 32, QColor marker = Qt::white) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(fill);
     img.setPixelColor(0, 0, marker);
@@ -35,8 +32,7 @@ inline QImage picture(QColor fill, int size = 32, QColor marker = Qt::white)
 
 // The bitmap of an icon entry: a 32-bit bottom-up DIB of double height
 // followed by an all-clear AND mask.
-inline QByteArray dib(const QImage &image)
-{
+inline QByteArray dib(const QImage &image) {
     const QImage img = image.convertToFormat(QImage::Format_ARGB32);
     const int w = img.width(), h = img.height();
     const int maskStride = ((w + 31) / 32) * 4;
@@ -64,8 +60,7 @@ inline QByteArray dib(const QImage &image)
 }
 
 // A one-image .cur (type 2) or .ico (type 1) file.
-inline QByteArray cur(const QImage &img, QPoint hotSpot, quint16 type = 2)
-{
+inline QByteArray cur(const QImage &img, QPoint hotSpot, quint16 type = 2) {
     const QByteArray bits = dib(img);
     QByteArray out;
     put16(out, 0);
@@ -82,8 +77,7 @@ inline QByteArray cur(const QImage &img, QPoint hotSpot, quint16 type = 2)
     return out + bits;
 }
 
-inline QByteArray chunk(const char *id, const QByteArray &body)
-{
+inline QByteArray chunk(const char *id, const QByteArray &body) {
     QByteArray out(id, 4);
     put32(out, quint32(body.size()));
     out += body;
@@ -92,8 +86,7 @@ inline QByteArray chunk(const char *id, const QByteArray &body)
     return out;
 }
 
-inline QByteArray words(const QList<quint32> &values)
-{
+inline QByteArray words(const QList<quint32> &values) {
     QByteArray out;
     for (quint32 v : values)
         put32(out, v);
@@ -109,8 +102,7 @@ struct Ani {
     QList<quint32> seq;   // empty: no "seq " chunk
 };
 
-inline QByteArray ani(const Ani &a)
-{
+inline QByteArray ani(const Ani &a) {
     const quint32 frames = a.frameCount ? a.frameCount : quint32(a.icons.size());
     const quint32 steps =
         a.stepCount ? a.stepCount : quint32(a.seq.isEmpty() ? frames : a.seq.size());

@@ -26,8 +26,7 @@ int main(int argc, char *argv[]) {
         QTextStream out(stdout);
         out << 1 << '\t' << text(zodiac.printedTitle) << '\n';
         for (int n = 1; n <= 13; ++n)
-            out << (n - 1) / 3 + 1 << '\t' << text(zodiac.heading(n)->text)
-                << '\n';
+            out << (n - 1) / 3 + 1 << '\t' << text(zodiac.heading(n)->text) << '\n';
         return 0;
     }
 

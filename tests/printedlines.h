@@ -8,8 +8,7 @@
 
 using Lines = std::vector<std::string>;
 
-inline QString showLines(const Lines &lines)
-{
+inline QString showLines(const Lines &lines) {
     QStringList out;
     for (const std::string &l : lines)
         out << QString::fromStdString('"' + l + '"');

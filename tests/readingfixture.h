@@ -17,19 +17,18 @@
 
 // Replays a fixed list of draws, over and over; the clock stands still.
 class ScriptedRandom : public ClockRandom {
-public:
+  public:
     explicit ScriptedRandom(std::vector<float> draws) : m_draws(std::move(draws)) {}
     float secondsSinceMidnight() const override { return 0.0f; }
     void seed(float) override {}
     float next() override { return m_draws[m_next++ % m_draws.size()]; }
     // Replays these draws from the next one on.
-    void replay(std::vector<float> draws)
-    {
+    void replay(std::vector<float> draws) {
         m_draws = std::move(draws);
         m_next = 0;
     }
 
-private:
+  private:
     std::vector<float> m_draws;
     size_t m_next = 0;
 };
@@ -39,8 +38,7 @@ private:
 // order the deal draws them: 13 cards, 12 keys, 13 orientations.
 inline std::vector<float> dealScript(const std::array<int, 13> &cards,
                                      const std::array<int, 12> &houses,
-                                     const std::array<int, 13> &orientations, int deckSize)
-{
+                                     const std::array<int, 13> &orientations, int deckSize) {
     std::vector<float> draws;
     auto value = [](int v, int k) { return (float(v) - 0.5f) / float(k); };
     for (int c : cards)
@@ -53,8 +51,7 @@ inline std::vector<float> dealScript(const std::array<int, 13> &cards,
 }
 
 // Cards 1..13, keys 1..12, odd positions upright and even ones reversed.
-inline std::vector<float> plainDealScript(int deckSize = 22)
-{
+inline std::vector<float> plainDealScript(int deckSize = 22) {
     return dealScript({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
                       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                       {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1}, deckSize);
@@ -62,7 +59,7 @@ inline std::vector<float> plainDealScript(int deckSize = 22)
 
 // Records every call; the call numbered failAt (from 0) fails and is recorded.
 class RecordingPrinter : public LinePrinter {
-public:
+  public:
     explicit RecordingPrinter(int failAt = -1) : m_failAt(failAt) {}
     std::vector<std::string> calls;
     int aborts = 0;
@@ -74,8 +71,7 @@ public:
     void abortDocument() override { ++aborts; }
 
     // The printed lines, one vector per page.
-    std::vector<std::vector<std::string>> pages() const
-    {
+    std::vector<std::vector<std::string>> pages() const {
         std::vector<std::vector<std::string>> out(1);
         for (const std::string &c : calls) {
             if (c == "page")
@@ -86,9 +82,8 @@ public:
         return out;
     }
 
-private:
-    bool record(std::string call)
-    {
+  private:
+    bool record(std::string call) {
         calls.push_back(std::move(call));
         return int(calls.size()) - 1 != m_failAt;
     }
@@ -98,7 +93,7 @@ private:
 // Hands every call on to a printer that the test keeps, so what a print job
 // wrote can be read after the job has let go of its printer.
 class ForwardingPrinter : public LinePrinter {
-public:
+  public:
     explicit ForwardingPrinter(LinePrinter &target) : m_target(target) {}
     bool setFontSize(int points) override { return m_target.setFontSize(points); }
     bool printLine(std::string_view line) override { return m_target.printLine(line); }
@@ -106,16 +101,15 @@ public:
     bool endDocument() override { return m_target.endDocument(); }
     void abortDocument() override { m_target.abortDocument(); }
 
-private:
+  private:
     LinePrinter &m_target;
 };
 
 // Records every call as text and notes a second player created while one is
 // alive, or an unknown one destroyed.
 class FakeModPlug : public ModPlug {
-public:
-    std::int32_t ModPlug_CreateEx(const std::string &params) override
-    {
+  public:
+    std::int32_t ModPlug_CreateEx(const std::string &params) override {
         const std::int32_t h = m_next++;
         if (!m_live.empty())
             overlapping = true;
@@ -123,28 +117,23 @@ public:
         log << QStringLiteral("CreateEx %1 = %2").arg(QString::fromStdString(params)).arg(h);
         return h;
     }
-    std::int32_t ModPlug_SetWindow(std::int32_t p, std::intptr_t w) override
-    {
+    std::int32_t ModPlug_SetWindow(std::int32_t p, std::intptr_t w) override {
         log << QStringLiteral("SetWindow %1 %2").arg(p).arg(w);
         return 1;
     }
-    std::int16_t ModPlug_Load(std::int32_t p, const std::string &file) override
-    {
+    std::int16_t ModPlug_Load(std::int32_t p, const std::string &file) override {
         log << QStringLiteral("Load %1 %2").arg(p).arg(QString::fromStdString(file));
         return 1;
     }
-    std::int32_t ModPlug_Play(std::int32_t p) override
-    {
+    std::int32_t ModPlug_Play(std::int32_t p) override {
         log << QStringLiteral("Play %1").arg(p);
         return 1;
     }
-    std::int32_t ModPlug_Stop(std::int32_t p) override
-    {
+    std::int32_t ModPlug_Stop(std::int32_t p) override {
         log << QStringLiteral("Stop %1").arg(p);
         return 1;
     }
-    std::int32_t ModPlug_Destroy(std::int32_t p) override
-    {
+    std::int32_t ModPlug_Destroy(std::int32_t p) override {
         if (!m_live.erase(p))
             destroyedUnknown = true;
         log << QStringLiteral("Destroy %1").arg(p);
@@ -157,7 +146,7 @@ public:
     bool overlapping = false;
     bool destroyedUnknown = false;
 
-private:
+  private:
     std::int32_t m_next = 1;
     std::set<std::int32_t> m_live;
 };

@@ -20,8 +20,7 @@
 #include <QtTest>
 
 namespace {
-void closeAll()
-{
+void closeAll() {
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (!w->parentWidget())
@@ -40,28 +39,24 @@ class TestAppFoundation : public QObject {
     Program &program() { return t->program; }
     static void trigger(Form99 *f, const char *name) { triggerAction(f, name); }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         // Run in the data folder, as the program does; no message box may block.
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
         messagebox::setCapture([this](const messagebox::Message &m) { messages << m.text; });
     }
-    void init()
-    {
+    void init() {
         t = std::make_unique<TestProgram>();
         messages.clear();
     }
-    void cleanup()
-    {
+    void cleanup() {
         t.reset();
         closeAll();
     }
 
     // The start as the program runs it, from the data folder the build made:
     // every file is found, so no message box appears.
-    void loadingFromTheDataFolderShowsNoMessage()
-    {
+    void loadingFromTheDataFolderShowsNoMessage() {
         program().showTitleScreen();
         QVERIFY(program().window("Corvan1")->isVisible());
         program().showMainWindow();
@@ -70,8 +65,7 @@ private slots:
         QVERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
     }
 
-    void defaultsAfterLoad()
-    {
+    void defaultsAfterLoad() {
         Form99 *f = program().showMainWindow();
         const ReadingState &reading = program().session().state();
         for (const char *name : {"Major_Arcane", "Celtic_Cross", "Music_ON", "Crystal_Eternity"})
@@ -89,16 +83,15 @@ private slots:
             QVERIFY(f->tiles[n]->isHidden());
     }
 
-    void menuTreeAndCaptions()
-    {
+    void menuTreeAndCaptions() {
         Form99 *f = program().showMainWindow();
         QStringList tops;
         for (QAction *a : f->menuBar()->actions())
             tops << a->text();
-        const QStringList expected = {
-            "       File        ",   "      Card Decks       ", "       Cards          ",
-            "    Card Spreads    ",  "      Audio Control      ", "      Print Control       ",
-            "      Information       ", "      Quit       "};
+        const QStringList expected = {"       File        ",       "      Card Decks       ",
+                                      "       Cards          ",    "    Card Spreads    ",
+                                      "      Audio Control      ", "      Print Control       ",
+                                      "      Information       ",  "      Quit       "};
         QCOMPARE(tops, expected);
 
         auto captions = [&](const char *menuName) {
@@ -118,10 +111,10 @@ private slots:
                               "9 Card Past, Present, Future", "Zodiac Spread"}));
         QCOMPARE(captions("Audio_Control"),
                  (QStringList{"Music Selections", "Music ON", "Music OFF"}));
-        QCOMPARE(captions("Music_Selections"),
-                 (QStringList{"Andante", "Angelic Embrace", "An Angel's Dream",
-                              "Love Theme part ii", "When Angels Cry", "Moon Goddess",
-                              "Crystal Eternity", "Solo nel Vento"}));
+        QCOMPARE(
+            captions("Music_Selections"),
+            (QStringList{"Andante", "Angelic Embrace", "An Angel's Dream", "Love Theme part ii",
+                         "When Angels Cry", "Moon Goddess", "Crystal Eternity", "Solo nel Vento"}));
         QCOMPARE(captions("Print_Control"), QStringList{"Print Reading"});
         QCOMPARE(captions("Information"),
                  (QStringList{"FAQ", "Program History", "Problem Analysis", "Program Contents",
@@ -134,15 +127,13 @@ private slots:
             QVERIFY(a->isEnabled() && a->isVisible());
     }
 
-    void everyTitleControlOpensTheMainWindow_data()
-    {
+    void everyTitleControlOpensTheMainWindow_data() {
         QTest::addColumn<QString>("control");
         for (const char *c : {"", "picHolder", "Label1", "Label2", "Picture1", "Picture2",
                               "Picture3", "Credits", "lblMsg"})
             QTest::newRow(*c ? c : "window") << QString(c);
     }
-    void everyTitleControlOpensTheMainWindow()
-    {
+    void everyTitleControlOpensTheMainWindow() {
         QFETCH(QString, control);
         QPointer<Corvan1> title = program().showTitleScreen();
         QVERIFY(program().backdrop()->isVisible());
@@ -156,8 +147,7 @@ private slots:
         QVERIFY(program().backdrop()->isVisible());
     }
 
-    void creditsRiseAndWrap()
-    {
+    void creditsRiseAndWrap() {
         Corvan1 &title = *program().showTitleScreen();
         QCOMPARE(title.creditsTop(), Corvan1::kCreditsHeight);
         QVERIFY(title.tmrScroll->isActive());
@@ -179,23 +169,23 @@ private slots:
         title.tmrScroll->stop();
     }
 
-    void exitClosesOpenWindowsInOrder()
-    {
+    void exitClosesOpenWindowsInOrder() {
         Program &p = program();
         QStringList steps;
         connect(&p, &Program::closingWindow, this, [&](const QString &name) {
             steps << (t->plugin.playing() ? "music on" : "music off") + QString(" ") + name;
         });
         connect(&p, &Program::finished, this, [&] {
-            steps << "end" << (t->program.cursorThemes().themeCursor()->isAnimated() ? "blue" : "normal");
+            steps << "end"
+                  << (t->program.cursorThemes().themeCursor()->isAnimated() ? "blue" : "normal");
         });
         Form99 *f = p.showMainWindow();
         p.form1();
         trigger(f, "Fool"); // opens the card window
         QVERIFY(f->form5() && f->form5()->isVisible());
         trigger(f, "Quit");
-        QCOMPARE(steps, (QStringList{"music off Form1", "music off Form5", "music off Form99", "end",
-                                     "normal"}));
+        QCOMPARE(steps, (QStringList{"music off Form1", "music off Form5", "music off Form99",
+                                     "end", "normal"}));
         QVERIFY(!f->isVisible());
 
         steps.clear();
@@ -206,8 +196,7 @@ private slots:
                               "GD4", "RHelp", "Corvan1"}));
     }
 
-    void musicMenuMovesCheckMarks()
-    {
+    void musicMenuMovesCheckMarks() {
         Form99 *f = program().showMainWindow();
         MusicPlayer &music = program().music();
         trigger(f, "Moon_Goddess");
@@ -224,8 +213,7 @@ private slots:
         QVERIFY(!music.playerExists());
     }
 
-    void cursorThemes()
-    {
+    void cursorThemes() {
         Form99 *f = program().showMainWindow();
         // The Blue theme is the load's last step: an animated cursor in force.
         CursorThemes &themes = program().cursorThemes();
@@ -239,8 +227,7 @@ private slots:
         QCOMPARE(f->cursor().shape(), Qt::BitmapCursor);
     }
 
-    void windowFlags()
-    {
+    void windowFlags() {
         Form99 *f = program().showMainWindow();
         const Qt::WindowFlags flags = f->windowFlags();
         QVERIFY(flags & Qt::CustomizeWindowHint);
@@ -258,8 +245,7 @@ private slots:
 
     // A close asked for by the window manager (Alt+F4) leaves the main window
     // and the title screen up: only Quit/Exit and the title click move on.
-    void windowManagerCannotClose()
-    {
+    void windowManagerCannotClose() {
         Form99 *f = program().showMainWindow();
         QPointer<Corvan1> title = program().showTitleScreen();
         for (QWidget *w : {static_cast<QWidget *>(f), static_cast<QWidget *>(title.data())}) {
@@ -274,18 +260,16 @@ private slots:
         QVERIFY(!f->isVisible());
     }
 
-    void controlsCarryAccessibleNames()
-    {
+    void controlsCarryAccessibleNames() {
         Form99 *f = program().showMainWindow();
         Corvan1 &title = *program().showTitleScreen();
         for (QWidget *root : {static_cast<QWidget *>(f), static_cast<QWidget *>(&title)})
             for (QWidget *w : root->findChildren<QWidget *>()) {
                 if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
                     continue;
-                const bool named = !w->accessibleName().isEmpty() ||
-                                   qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w) ||
-                                   qobject_cast<QMenu *>(w) || w->objectName() == "Table" ||
-                                   w->objectName() == "Picture6";
+                const bool named = !w->accessibleName().isEmpty() || qobject_cast<QLabel *>(w) ||
+                                   qobject_cast<QPushButton *>(w) || qobject_cast<QMenu *>(w) ||
+                                   w->objectName() == "Table" || w->objectName() == "Picture6";
                 QVERIFY2(named, qPrintable(w->objectName()));
             }
     }

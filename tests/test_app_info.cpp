@@ -46,9 +46,7 @@ class TestAppInfo : public QObject {
     void initTestCase() {
         messagebox::setCapture([](const messagebox::Message &) {});
     }
-    void init() {
-        current = std::make_unique<TestProgram>();
-    }
+    void init() { current = std::make_unique<TestProgram>(); }
     void cleanup() {
         current.reset();
         flushDeletes();
@@ -232,11 +230,13 @@ class TestAppInfo : public QObject {
 
     void menuItemsOpenTheirWindows() {
         Form99 *main = prog().showMainWindow();
-        const std::pair<const char *, const char *> items[] = {
-            {"Freq", "FAQ"},          {"Program_History", "GD4"},
-            {"Problem_Analysis", "Form21"}, {"Program_List", "Form2"},
-            {"Program_Installation", "Form19"}, {"Program_Help_Text", "RHelp"},
-            {"Credits", "GD2"}};
+        const std::pair<const char *, const char *> items[] = {{"Freq", "FAQ"},
+                                                               {"Program_History", "GD4"},
+                                                               {"Problem_Analysis", "Form21"},
+                                                               {"Program_List", "Form2"},
+                                                               {"Program_Installation", "Form19"},
+                                                               {"Program_Help_Text", "RHelp"},
+                                                               {"Credits", "GD2"}};
         for (const auto &[item, window] : items) {
             main->action(item)->trigger();
             QWidget *w = prog().window(window);

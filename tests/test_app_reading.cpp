@@ -31,8 +31,7 @@ namespace {
 // The scripted draws that lay out these cards first (the rest of the 13 from
 // the lowest unused numbers), keys 1..12, and these orientations first (the
 // rest upright).
-std::vector<float> script(std::vector<int> cards, std::vector<int> orientations, Deck deck)
-{
+std::vector<float> script(std::vector<int> cards, std::vector<int> orientations, Deck deck) {
     std::array<int, 13> c{}, o{};
     for (int n = 0, next = 1; n < 13; ++n) {
         if (n < int(cards.size())) {
@@ -58,33 +57,28 @@ class TestAppReading : public QObject {
     const ReadingState &reading() const { return t->program.session().state(); }
 
     // A reading with known cards, dealt through the window.
-    void layOut(std::vector<int> cards, std::vector<int> orientations)
-    {
+    void layOut(std::vector<int> cards, std::vector<int> orientations) {
         t->random.replay(script(cards, orientations, t->program.session().deck()));
         f->Command19_Click();
     }
     void trigger(const char *name) { triggerAction(f, name); }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
         messagebox::setCapture([this](const messagebox::Message &) { ++messages; });
     }
-    void init()
-    {
+    void init() {
         t = std::make_unique<TestProgram>();
         f = t->program.showMainWindow();
         messages = 0;
     }
-    void cleanup()
-    {
+    void cleanup() {
         t.reset();
         flushDeletes();
     }
 
-    void everySpreadLaysOutItsTiles()
-    {
+    void everySpreadLaysOutItsTiles() {
         const QRect panel = f->Picture6->geometry();
         const QRect endButton = f->Command20->geometry();
         for (const content::Spread &s : content::spreads()) {
@@ -113,14 +107,13 @@ private slots:
 
     // The menu offers the spreads of the table in their menu order, one
     // checked, and check marks follow the session alone.
-    void menusFollowTheSession()
-    {
+    void menusFollowTheSession() {
         const QList<QAction *> items = f->action("Card_Spread")->menu()->actions();
         QCOMPARE(items.size(), int(content::spreads().size()));
-        const QStringList order = {"Star_Spread",        "Celtic_Cross",     "French_Cross",
-                                   "Daily_Horoscope",    "Weekly_Horoscope", "Question_Answers",
-                                   "Planetary_Spread",   "Consequences_Spread", "ThreePPF",
-                                   "NinePPF",            "Zodiac_Spread"};
+        const QStringList order = {"Star_Spread",      "Celtic_Cross",        "French_Cross",
+                                   "Daily_Horoscope",  "Weekly_Horoscope",    "Question_Answers",
+                                   "Planetary_Spread", "Consequences_Spread", "ThreePPF",
+                                   "NinePPF",          "Zodiac_Spread"};
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(items[i]->objectName(), order[i]);
         QVERIFY(f->action("Celtic_Cross")->isChecked());
@@ -148,8 +141,7 @@ private slots:
         QVERIFY(t->plugin.playing());
     }
 
-    void spreadCannotChangeWhileLaidOut()
-    {
+    void spreadCannotChangeWhileLaidOut() {
         f->Text1->setPlainText("Will it rain?");
         f->Command19_Click();
         QVERIFY(f->Text1->toPlainText().isEmpty());
@@ -175,8 +167,7 @@ private slots:
             QVERIFY(f->tiles[n]->isVisible());
     }
 
-    void deckChangesAtAnyTimeAndCountsAtTheNextDeal()
-    {
+    void deckChangesAtAnyTimeAndCountsAtTheNextDeal() {
         f->Command19_Click();
         const auto dealt = reading().PositionCard;
         trigger("Major_Minor_Arcane");
@@ -190,8 +181,7 @@ private slots:
     }
 
     // Every tile opens the card the session dealt to its position.
-    void dealtTilesShowTheSessionsCards()
-    {
+    void dealtTilesShowTheSessionsCards() {
         trigger("Zodiac_Spread");
         layOut({13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {});
         for (int n = 1; n <= 13; ++n) {
@@ -202,8 +192,7 @@ private slots:
         }
     }
 
-    void openingPositionsFillsTheWindow()
-    {
+    void openingPositionsFillsTheWindow() {
         trigger("Zodiac_Spread");
         layOut({1, 2, 40, 5}, {1, 2, 1, 1});
         f->tiles[1]->label()->setFocus();
@@ -224,7 +213,8 @@ private slots:
         QCOMPARE(f->form5(), w);
         QCOMPARE(w->Text3->text(), QString("40 - Page of Cups"));
         QCOMPARE(w->Text6->text(), QString("The Princess of the Waters"));
-        QCOMPARE(w->Text2->text(), QString("BUSINESS, COMMUNICATION, NEIGHBORS, PERCEPTION, POWER:"));
+        QCOMPARE(w->Text2->text(),
+                 QString("BUSINESS, COMMUNICATION, NEIGHBORS, PERCEPTION, POWER:"));
         QCOMPARE(w->Text5->text(), QString());
         QVERIFY(w->Picture5->accessibleDescription().contains("40 - Page of Cups"));
 
@@ -246,8 +236,7 @@ private slots:
     }
 
     // Screen readers see each tile as a button named by its ordinal and can press it.
-    void tilesArePressableButtons()
-    {
+    void tilesArePressableButtons() {
         layOut({4}, {1});
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f->tiles[1]);
         QVERIFY(iface);
@@ -261,8 +250,7 @@ private slots:
         QCOMPARE(f->form5()->Text3->text(), QString("4 - The Emperor"));
     }
 
-    void pictureTurnsOverOnClick()
-    {
+    void pictureTurnsOverOnClick() {
         layOut({7}, {2});
         f->Card_Lookup(7); // upright
         Form5 *w = f->form5();
@@ -279,8 +267,7 @@ private slots:
         QCOMPARE(w->Picture5->surface(), upright);
     }
 
-    void clickOnTextClosesTheWindow()
-    {
+    void clickOnTextClosesTheWindow() {
         layOut({3}, {1});
         for (const char *box : {"Text3", "Text6", "Text4", "Text7", "Text2", "Text5", ""}) {
             f->openPosition(1);
@@ -295,8 +282,7 @@ private slots:
         }
     }
 
-    void missingPictureKeepsTheBox()
-    {
+    void missingPictureKeepsTheBox() {
         QTemporaryDir dir;
         const QString data = QDir::currentPath();
         QFile::copy(data + "/Card7.BMP", dir.filePath("Card7.BMP"));
@@ -314,8 +300,7 @@ private slots:
         QDir::setCurrent(data);
     }
 
-    void closedWindowIsNotReused()
-    {
+    void closedWindowIsNotReused() {
         layOut({1, 2}, {1, 2});
         f->openPosition(1);
         QPointer<Form5> first = f->form5();
@@ -331,8 +316,7 @@ private slots:
 
     // "Print Reading" prints the reading on the table through the printer the
     // program was given, position by position as the tiles open.
-    void printReadingSendsTheReading()
-    {
+    void printReadingSendsTheReading() {
         trigger("Daily_Horoscope");
         layOut({1}, {1});
         trigger("Print_Reading");
@@ -340,8 +324,16 @@ private slots:
         const auto pages = t->printer.pages();
         QCOMPARE(pages.size(), size_t(1));
         const std::vector<std::string> &page = pages[0];
-        const std::vector<std::string> expectedStart = {"", "", "", "", "", "Your Daily Horoscope", "",
-                                                        "", "", "1  The Magician",
+        const std::vector<std::string> expectedStart = {"",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "Your Daily Horoscope",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "1  The Magician",
                                                         "The Magus of Power"};
         QVERIFY(std::equal(expectedStart.begin(), expectedStart.end(), page.begin()));
         QVERIFY(std::find(page.begin(), page.end(), "YOUR HOROSCOPE FOR THE DAY:") != page.end());
@@ -350,8 +342,7 @@ private slots:
         QVERIFY(f->tiles[1]->isVisible());
     }
 
-    void cardsMenuOpensEveryCardUpright()
-    {
+    void cardsMenuOpensEveryCardUpright() {
         layOut({9, 10}, {2, 2});
         const auto dealt = reading().PositionCard;
         QSet<int> seen;
@@ -384,14 +375,18 @@ private slots:
 
     // A spread added to the table is offered, dealt, laid out and printed with
     // no other change: the menus, tiles and print job all follow the record.
-    void aTwelfthSpreadNeedsOnlyItsRecord()
-    {
+    void aTwelfthSpreadNeedsOnlyItsRecord() {
         static constexpr content::Heading kHeadings[] = {
             {"THE FIRST OF TWO:", 0, 3},
             {"THE SECOND OF TWO:", 9, 0},
         };
         std::vector<content::Spread> table(content::spreads().begin(), content::spreads().end());
-        content::Spread twelfth{12, "Two_Card_Spread", "Two Cards", 14, 12, kHeadings,
+        content::Spread twelfth{12,
+                                "Two_Card_Spread",
+                                "Two Cards",
+                                14,
+                                12,
+                                kHeadings,
                                 "Two Cards for a Quick Answer",
                                 {{{4000, 4000}, {7000, 4000}}}};
         table.push_back(twelfth);
@@ -430,8 +425,8 @@ private slots:
         QCOMPARE(pages.size(), size_t(1));
         const auto &page = pages[0];
         QCOMPARE(page[5], std::string("Two Cards for a Quick Answer"));
-        for (const char *line : {"21  The World", "THE FIRST OF TWO:", "22  The Fool",
-                                 "THE SECOND OF TWO:"})
+        for (const char *line :
+             {"21  The World", "THE FIRST OF TWO:", "22  The Fool", "THE SECOND OF TWO:"})
             QVERIFY2(std::find(page.begin(), page.end(), line) != page.end(), line);
         delete window.form5();
     }

@@ -16,21 +16,22 @@
 
 namespace {
 
-bool inManifest(const QString &name)
-{
-    return std::any_of(datafiles::all.begin(), datafiles::all.end(),
-                       [&](std::string_view entry) { return name == QLatin1StringView(entry.data(), entry.size()); });
+bool inManifest(const QString &name) {
+    return std::any_of(datafiles::all.begin(), datafiles::all.end(), [&](std::string_view entry) {
+        return name == QLatin1StringView(entry.data(), entry.size());
+    });
 }
 
-QString qs(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
 } // namespace
 
 class TestContentDatafiles : public QObject {
     Q_OBJECT
-private slots:
-    void cardPicturesAreManifestEntries()
-    {
+  private slots:
+    void cardPicturesAreManifestEntries() {
         QSet<QString> seen;
         for (int card = 1; card <= content::kCardCount; ++card) {
             const QString name = QString::fromStdString(content::pictureFileName(card));
@@ -47,16 +48,17 @@ private slots:
     // tools' sources that looks like a data file must be a manifest entry.
     // Tests keep their own fixture names, and the information texts only show
     // names to the reader.
-    void sourcesNameOnlyManifestFiles()
-    {
+    void sourcesNameOnlyManifestFiles() {
         const QString source = qEnvironmentVariable("VELWYN_SOURCE_DIR");
         if (source.isEmpty())
             QSKIP("VELWYN_SOURCE_DIR not set");
-        const QRegularExpression literal(QStringLiteral("\"([^\"\\s]*\\.(?:bmp|gif|ani|cur|mod|xm|it))\""),
-                                         QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression literal(
+            QStringLiteral("\"([^\"\\s]*\\.(?:bmp|gif|ani|cur|mod|xm|it))\""),
+            QRegularExpression::CaseInsensitiveOption);
         int filesRead = 0;
         QStringList strays;
-        for (const char *folder : {"app", "content", "media", "platform", "print", "reading", "tools"}) {
+        for (const char *folder :
+             {"app", "content", "media", "platform", "print", "reading", "tools"}) {
             QDirIterator it(QDir(source).filePath(folder), {"*.cpp", "*.h"}, QDir::Files,
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
@@ -80,8 +82,7 @@ private slots:
 
     // The build's data folder holds every manifest file, each one readable as
     // what it is: pictures and animations by Qt, cursors and modules by their tags.
-    void buildMakesEveryManifestFile()
-    {
+    void buildMakesEveryManifestFile() {
         const QString data = qEnvironmentVariable("VELWYN_DATA_DIR");
         if (data.isEmpty())
             QSKIP("VELWYN_DATA_DIR not set");

@@ -24,8 +24,7 @@ struct Cell {
     std::string_view text;
 };
 
-template <typename F> void forEachWrittenCell(F f)
-{
+template <typename F> void forEachWrittenCell(F f) {
     for (int card = 1; card <= kCards; ++card) {
         const LifeAreaTable *t = content::lifeAreaTable(card);
         for (int key = 1; key <= kKeys; ++key) {
@@ -38,16 +37,19 @@ template <typename F> void forEachWrittenCell(F f)
     }
 }
 
-QString where(const Cell &c)
-{
-    return QStringLiteral("card %1 key %2 %3").arg(c.card).arg(c.key).arg(c.upright ? "upright" : "reversed");
+QString where(const Cell &c) {
+    return QStringLiteral("card %1 key %2 %3")
+        .arg(c.card)
+        .arg(c.key)
+        .arg(c.upright ? "upright" : "reversed");
 }
 
-bool isLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
+bool isLetter(char ch) {
+    return ch >= 'A' && ch <= 'Z';
+}
 
 // YOU or YOUR standing as a word of its own (not YOURSELF, not YOUTH).
-bool addressesReader(std::string_view t)
-{
+bool addressesReader(std::string_view t) {
     for (std::string_view w : {std::string_view("YOU"), std::string_view("YOUR")}) {
         for (size_t p = t.find(w); p != std::string_view::npos; p = t.find(w, p + 1)) {
             const bool startOk = p == 0 || !isLetter(t[p - 1]);
@@ -60,13 +62,13 @@ bool addressesReader(std::string_view t)
     return false;
 }
 
-QString shapeFault(std::string_view t)
-{
+QString shapeFault(std::string_view t) {
     if (t.size() < 180 || t.size() > 301)
         return QStringLiteral("length %1 outside 180..301").arg(t.size());
     for (char ch : t) {
         if (ch < 0x20 || ch > 0x7e)
-            return QStringLiteral("character %1 is not printable ASCII").arg(int(static_cast<unsigned char>(ch)));
+            return QStringLiteral("character %1 is not printable ASCII")
+                .arg(int(static_cast<unsigned char>(ch)));
         if (ch >= 'a' && ch <= 'z')
             return QStringLiteral("lower-case letter '%1'").arg(ch);
     }
@@ -82,17 +84,15 @@ QString shapeFault(std::string_view t)
 
 class TestContentLifeArea : public QObject {
     Q_OBJECT
-private slots:
-    void everyCardHasATable()
-    {
+  private slots:
+    void everyCardHasATable() {
         for (int card = 1; card <= kCards; ++card)
             QVERIFY2(content::lifeAreaTable(card), qPrintable(QString::number(card)));
         for (int card : {-1, 0, 23, 78})
             QVERIFY2(!content::lifeAreaTable(card), qPrintable(QString::number(card)));
     }
 
-    void tablesAreWhollyWrittenOrUnwritten()
-    {
+    void tablesAreWhollyWrittenOrUnwritten() {
         QStringList faults;
         for (int card = 1; card <= kCards; ++card) {
             const LifeAreaTable *t = content::lifeAreaTable(card);
@@ -100,15 +100,17 @@ private slots:
             for (const auto &row : *t)
                 written += !row.upright.empty() + !row.reversed.empty();
             if (written != 0 && written != 2 * kKeys)
-                faults << QStringLiteral("card %1: %2 of %3 texts written").arg(card).arg(written).arg(2 * kKeys);
+                faults << QStringLiteral("card %1: %2 of %3 texts written")
+                              .arg(card)
+                              .arg(written)
+                              .arg(2 * kKeys);
             else if (written == 0 && card <= kLastRequiredCard)
                 faults << QStringLiteral("card %1: not written").arg(card);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     }
 
-    void writtenTextsHaveTheirShape()
-    {
+    void writtenTextsHaveTheirShape() {
         QStringList faults;
         forEachWrittenCell([&](const Cell &c) {
             const QString fault = shapeFault(c.text);
@@ -118,8 +120,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
-    void noTextRepeatsAcrossTables()
-    {
+    void noTextRepeatsAcrossTables() {
         std::map<std::string_view, Cell> first;
         QStringList faults;
         forEachWrittenCell([&](const Cell &c) {
@@ -130,8 +131,7 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
-    void fixedWordings()
-    {
+    void fixedWordings() {
         enum Kind { Exact, Contains, Lacks };
         struct Case {
             int card, key, orientation;
@@ -163,18 +163,26 @@ private slots:
         for (const Case &c : cases) {
             const std::string_view text = content::lifeAreaText(c.card, c.key, c.orientation);
             const QString label = QStringLiteral("card %1 key %2 orientation %3: %4")
-                                      .arg(c.card).arg(c.key).arg(c.orientation).arg(c.wording);
+                                      .arg(c.card)
+                                      .arg(c.key)
+                                      .arg(c.orientation)
+                                      .arg(c.wording);
             const bool found = text.find(c.wording) != std::string_view::npos;
             switch (c.kind) {
-            case Exact: QVERIFY2(text == c.wording, qPrintable(label)); break;
-            case Contains: QVERIFY2(found, qPrintable(label)); break;
-            case Lacks: QVERIFY2(!found, qPrintable(label)); break;
+            case Exact:
+                QVERIFY2(text == c.wording, qPrintable(label));
+                break;
+            case Contains:
+                QVERIFY2(found, qPrintable(label));
+                break;
+            case Lacks:
+                QVERIFY2(!found, qPrintable(label));
+                break;
             }
         }
     }
 
-    void lookupSelectsRowAndOrientation()
-    {
+    void lookupSelectsRowAndOrientation() {
         // Every key 1..13 of card 1 reaches its own row; orientation 1 is
         // upright and every other value reversed.
         const LifeAreaTable *t = content::lifeAreaTable(1);
@@ -189,8 +197,7 @@ private slots:
         QVERIFY(content::lifeAreaText(1, 1, 1) != content::lifeAreaText(2, 1, 1));
     }
 
-    void lookupOutOfRangeIsEmpty()
-    {
+    void lookupOutOfRangeIsEmpty() {
         const struct {
             int card, key;
         } cases[] = {{1, 0}, {1, 14}, {1, -1}, {0, 1}, {23, 1}, {-1, 13}, {22, 14}};

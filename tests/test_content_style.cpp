@@ -256,9 +256,9 @@ class TestContentStyle : public QObject {
             {"AN OLD DWELLER ENQUIRES ABOUT THE GREY THEATRE.", 3},
         };
         for (const auto &c : spellings)
-            QVERIFY2(otherSpellings(c.text).size() == c.others,
-                     qPrintable(QString::fromLatin1(c.text) + ": " +
-                                otherSpellings(c.text).join(", ")));
+            QVERIFY2(
+                otherSpellings(c.text).size() == c.others,
+                qPrintable(QString::fromLatin1(c.text) + ": " + otherSpellings(c.text).join(", ")));
 
         QVERIFY(speaksToReader("TRUST YOUR HEART."));
         QVERIFY(speaksToReader("IT IS YOU."));

@@ -9,17 +9,17 @@
 #include "app/infowindow.h"
 #include "appfixture.h"
 #include "content/lifearea.h"
-#include "platform/windowkit.h"
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
+#include "platform/windowkit.h"
 #include "reading/form5.h"
 #include "reading/tile.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -27,8 +27,7 @@
 #include <QtTest>
 
 namespace {
-void closeAll()
-{
+void closeAll() {
     QList<QPointer<QWidget>> windows;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (!w->parentWidget())
@@ -40,8 +39,7 @@ void closeAll()
 }
 
 // The columns, relative to the pen's start, that a line of text inks.
-std::pair<int, int> inkColumns(const QFont &font, const QString &text)
-{
+std::pair<int, int> inkColumns(const QFont &font, const QString &text) {
     const QFontMetrics metrics(font);
     const int pad = 4 * metrics.height();
     QImage canvas(metrics.horizontalAdvance(text) + 2 * pad, 2 * metrics.height(),
@@ -65,14 +63,16 @@ std::pair<int, int> inkColumns(const QFont &font, const QString &text)
 
 // Controls of window whose text does not fit inside their own geometry in the
 // font they are given, as "Name: needs WxH, has WxH".
-QStringList clippedCaptions(QWidget *window)
-{
+QStringList clippedCaptions(QWidget *window) {
     QStringList out;
     auto report = [&](QWidget *w, const QString &text, QSize need) {
         if (need.width() > w->width() || need.height() > w->height())
             out << QString("%1/%2 \"%3\": needs %4x%5, has %6x%7")
                        .arg(window->objectName(), w->objectName(), text.left(40))
-                       .arg(need.width()).arg(need.height()).arg(w->width()).arg(w->height());
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(w->width())
+                       .arg(w->height());
     };
     for (QLabel *label : window->findChildren<QLabel *>()) {
         if (label->text().isEmpty())
@@ -86,14 +86,13 @@ QStringList clippedCaptions(QWidget *window)
             const QFontMetrics metrics(label->font());
             const QRect room = label->contentsRect();
             const int advance = metrics.horizontalAdvance(label->text());
-            const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(),
-                                                                label->alignment());
+            const Qt::Alignment align =
+                QStyle::visualAlignment(label->layoutDirection(), label->alignment());
             const int x = room.left() + (align & Qt::AlignRight     ? room.width() - advance
                                          : align & Qt::AlignHCenter ? (room.width() - advance) / 2
                                                                     : 0);
             const auto [first, last] = inkColumns(label->font(), label->text());
-            const int over =
-                std::max(0, -(x + first)) + std::max(0, x + last + 1 - label->width());
+            const int over = std::max(0, -(x + first)) + std::max(0, x + last + 1 - label->width());
             need = QSize(label->width() + over, label->height() - room.height() + metrics.height());
         }
         report(label, label->text(), need);
@@ -113,7 +112,9 @@ QStringList clippedCaptions(QWidget *window)
     return out;
 }
 
-QImage elementPicture(ImageArray *array) { return array->picture(0).toImage(); }
+QImage elementPicture(ImageArray *array) {
+    return array->picture(0).toImage();
+}
 } // namespace
 
 class TestDesktop : public QObject {
@@ -122,30 +123,26 @@ class TestDesktop : public QObject {
 
     // Windows made from the test's program without running their loads.
     Corvan1 *newTitle() { return new Corvan1(t->program.music(), *t->program.backdrop()); }
-    Form99 *newMain()
-    {
+    Form99 *newMain() {
         Program &p = t->program;
         return new Form99(p.session(), p.music(), p.cursorThemes(), p.cardPictures(),
                           [this] { return std::make_unique<ForwardingPrinter>(t->printer); });
     }
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
         messagebox::setCapture([](const messagebox::Message &) {});
     }
     void init() { t = std::make_unique<TestProgram>(); }
-    void cleanup()
-    {
+    void cleanup() {
         closeAll();
         t.reset();
     }
 
     // Without a window manager nobody maximises the backdrop: it starts with the
     // screen's geometry. It asks to stay below and offers no buttons.
-    void backdropCoversTheScreenBelowTheOthers()
-    {
+    void backdropCoversTheScreenBelowTheOthers() {
         Form88 back;
         QCOMPARE(back.geometry(), QGuiApplication::primaryScreen()->geometry());
         QVERIFY(back.windowFlags() & Qt::WindowStaysOnBottomHint);
@@ -156,16 +153,14 @@ private slots:
 
     // A click on the backdrop activates it; it hands the activation to the front
     // window, bringing it and any open card window back from minimised.
-    void backdropBringsTheProgramBack_data()
-    {
+    void backdropBringsTheProgramBack_data() {
         QTest::addColumn<bool>("mainWindow");
         QTest::addColumn<bool>("cardWindow");
         QTest::newRow("title screen") << false << false;
         QTest::newRow("main window") << true << false;
         QTest::newRow("main and card window") << true << true;
     }
-    void backdropBringsTheProgramBack()
-    {
+    void backdropBringsTheProgramBack() {
         QFETCH(bool, mainWindow);
         QFETCH(bool, cardWindow);
         auto *back = new Form88;
@@ -197,14 +192,12 @@ private slots:
     }
 
     // A tile or a Cards item refills a minimised card window and shows it normal.
-    void cardWindowComesBackWhenRefilled_data()
-    {
+    void cardWindowComesBackWhenRefilled_data() {
         QTest::addColumn<QString>("opener");
         QTest::newRow("tile") << "tile";
         QTest::newRow("Cards item") << "Cards item";
     }
-    void cardWindowComesBackWhenRefilled()
-    {
+    void cardWindowComesBackWhenRefilled() {
         QFETCH(QString, opener);
         Form99 &main = *newMain();
         main.showCentred();
@@ -225,8 +218,7 @@ private slots:
     // font the control is given: the title screen, the main window with the
     // question panel and with all 13 tiles, the card reading window with every
     // interpretation it can show, and the seven information windows.
-    void everyCaptionFits()
-    {
+    void everyCaptionFits() {
         QStringList clipped;
         std::unique_ptr<Corvan1> title(newTitle());
         clipped << clippedCaptions(title.get());
@@ -265,8 +257,7 @@ private slots:
 
     // The credits box is tall enough for all of its text, and each round of
     // the scroll carries the last line past the top of the viewport.
-    void allOfTheCreditsScrollThrough()
-    {
+    void allOfTheCreditsScrollThrough() {
         std::unique_ptr<Corvan1> owner(newTitle());
         Corvan1 &title = *owner;
         const int textHeight = title.lblMsg->heightForWidth(title.lblMsg->width());
@@ -278,15 +269,15 @@ private slots:
             highest = std::min(highest, title.creditsTop());
         } while (title.creditsTop() != Corvan1::kCreditsHeight && ++ticks < 10000);
         QVERIFY(ticks < 10000);
-        QVERIFY2(highest <= -textHeight * int(twips::kPerPixel),
-                 qPrintable(QString("top reached %1 twips, text is %2 px tall")
-                                .arg(highest).arg(textHeight)));
+        QVERIFY2(
+            highest <= -textHeight * int(twips::kPerPixel),
+            qPrintable(
+                QString("top reached %1 twips, text is %2 px tall").arg(highest).arg(textHeight)));
     }
 
     // After a deal with the mouse tile 1 has focus but shows no frame; moving on
     // with Tab shows the frame on tile 2, and Enter opens its position.
-    void tileFrameOnlyForKeyboardFocus()
-    {
+    void tileFrameOnlyForKeyboardFocus() {
         Form99 &main = *newMain();
         main.SetStartDefaults();
         main.showCentred();
@@ -312,17 +303,16 @@ private slots:
 
     // Element 0 of each animation holds its still picture from the start, and
     // keeps it when the file is missing or broken.
-    void stillPicturesStandWhenFilesFail_data()
-    {
+    void stillPicturesStandWhenFilesFail_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::newRow("missing") << "missing" << QByteArray();
         QByteArray broken("GIF89a\x10\x00\x10\x00\x00\x00\x00", 13);
-        broken += QByteArray("\x00\x21\xF9\x04\x00\x0A\x00\x00\x00\x2C", 10) + QByteArray(40, '\x7F');
+        broken +=
+            QByteArray("\x00\x21\xF9\x04\x00\x0A\x00\x00\x00\x2C", 10) + QByteArray(40, '\x7F');
         QTest::newRow("broken") << "broken" << broken;
     }
-    void stillPicturesStandWhenFilesFail()
-    {
+    void stillPicturesStandWhenFilesFail() {
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
@@ -360,21 +350,19 @@ private slots:
     // A press leaves an information window open; the release inside it closes
     // it, on a text or on the background. Released outside, the click is taken
     // back, as on a button.
-    void informationWindowsCloseOnAClick_data()
-    {
+    void informationWindowsCloseOnAClick_data() {
         QTest::addColumn<QString>("name");
         for (const char *name : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"})
             QTest::newRow(name) << name;
     }
-    void informationWindowsCloseOnAClick()
-    {
+    void informationWindowsCloseOnAClick() {
         QFETCH(QString, name);
         for (bool onText : {true, false}) {
             t->program.showInfoWindow(name);
             QPointer<QWidget> window = t->program.window(name);
             QVERIFY(window && window->isVisible());
-            QWidget *target = onText ? static_cast<QWidget *>(window->findChild<QLabel *>())
-                                     : window.data();
+            QWidget *target =
+                onText ? static_cast<QWidget *>(window->findChild<QLabel *>()) : window.data();
             const QPoint inside = onText ? target->rect().center() : QPoint(2, 2);
 
             QTest::mousePress(target, Qt::LeftButton, {}, inside);

@@ -4,11 +4,11 @@
 // against a stall.
 #include "cursorfixtures.h"
 #include "media/cursorthemes.h"
-#include "media/programcursor.h"
 #include "media/imagearray.h"
 #include "media/modanigif.h"
-#include "platform/cursorfile.h"
+#include "media/programcursor.h"
 #include "platform/captureaudiooutput.h"
+#include "platform/cursorfile.h"
 #include "platform/messagebox.h"
 #include "platform/openmptmodplug.h"
 #include "platform/picturebox.h"
@@ -35,7 +35,9 @@
 #ifdef VELWYN_ASAN
 // AddressSanitizer holds freed memory back (256 MB by default) before reuse; a
 // small quarantine keeps the peak a measure of what the readers hold.
-extern "C" const char *__asan_default_options() { return "quarantine_size_mb=8"; }
+extern "C" const char *__asan_default_options() {
+    return "quarantine_size_mb=8";
+}
 #endif
 
 namespace {
@@ -80,7 +82,9 @@ QByteArray gif(int screenW, int screenH, int frames, int commentBytes = 0,
     QByteArray b("GIF89a");
     putWord(b, screenW);
     putWord(b, screenH);
-    b += QByteArray::fromHex("800000" "000000" "FFFFFF");
+    b += QByteArray::fromHex("800000"
+                             "000000"
+                             "FFFFFF");
     if (commentBytes > 0) {
         b += QByteArray::fromHex("21FE");
         for (int left = commentBytes; left > 0; left -= 255) {
@@ -94,13 +98,17 @@ QByteArray gif(int screenW, int screenH, int frames, int commentBytes = 0,
     for (int i = 0; i < frames; ++i) {
         b += QByteArray::fromHex("21F90400");
         putWord(b, 10);
-        b += QByteArray::fromHex("0000" "2C");
+        b += QByteArray::fromHex("0000"
+                                 "2C");
         putWord(b, i % 7);
         putWord(b, i % 5);
         putWord(b, frameSize.width());
         putWord(b, frameSize.height());
         // One pixel of colour 0: clear code, 0, end code in 3-bit codes.
-        b += QByteArray::fromHex("00" "02" "024401" "00");
+        b += QByteArray::fromHex("00"
+                                 "02"
+                                 "024401"
+                                 "00");
     }
     b += char(0x3B);
     return b;
@@ -185,7 +193,7 @@ class TestMediaBounds : public QObject {
     // the loader's own message or the frames.
     void gifLoadStaysBounded_data() {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("frames");     // elements after the load
+        QTest::addColumn<int>("frames");      // elements after the load
         QTest::addColumn<QString>("message"); // empty: none
         QTest::addColumn<QSize>("lastFrame"); // picture size of the last element
 

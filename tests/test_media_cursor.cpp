@@ -24,16 +24,14 @@ const QList<quint32> BlueRates = {6, 12, 30, 60};
 const QColor NormalColour = Qt::black;
 const QPoint NormalHotSpot(2, 3);
 
-QByteArray laceFile()
-{
+QByteArray laceFile() {
     Ani a;
     a.icons = {cur(picture(LaceColours[0]), {4, 4}), cur(picture(LaceColours[1]), {4, 4})};
     a.rates = LaceRates;
     return ani(a);
 }
 
-QByteArray blueFile(const QList<QColor> &colours = BlueColours)
-{
+QByteArray blueFile(const QList<QColor> &colours = BlueColours) {
     Ani a;
     for (int i = 0; i < colours.size(); ++i)
         a.icons << cur(picture(colours[i]), {i, 10 + i});
@@ -42,14 +40,15 @@ QByteArray blueFile(const QList<QColor> &colours = BlueColours)
     return ani(a);
 }
 
-void writeFile(const QString &name, const QByteArray &bytes)
-{
+void writeFile(const QString &name, const QByteArray &bytes) {
     QFile f(name);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
 }
 
-QColor shownColour(const QWidget &w) { return w.cursor().pixmap().toImage().pixelColor(8, 8); }
+QColor shownColour(const QWidget &w) {
+    return w.cursor().pixmap().toImage().pixelColor(8, 8);
+}
 
 } // namespace
 
@@ -60,22 +59,19 @@ class TestMediaCursor : public QObject {
     std::unique_ptr<ProgramCursor> m_cursor;
     std::unique_ptr<CursorThemes> m_themes;
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QVERIFY(m_dir.isValid());
         m_oldDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         m_themes.reset();
         m_cursor.reset();
         QDir::setCurrent(m_oldDir);
     }
 
-    void init()
-    {
+    void init() {
         m_themes.reset();
         m_cursor = std::make_unique<ProgramCursor>();
         m_themes = std::make_unique<CursorThemes>(*m_cursor);
@@ -84,8 +80,7 @@ private slots:
         writeFile("NORMAL01.cur", cur(picture(NormalColour), NormalHotSpot));
     }
 
-    void themeActions_data()
-    {
+    void themeActions_data() {
         QTest::addColumn<int>("action");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QPoint>("hotSpot");
@@ -95,8 +90,7 @@ private slots:
         QTest::newRow("Blue") << 1 << BlueColours[0] << QPoint(0, 10) << 3 << 100;
         QTest::newRow("Normal") << 2 << NormalColour << NormalHotSpot << 1 << -1;
     }
-    void themeActions()
-    {
+    void themeActions() {
         QFETCH(int, action);
         QFETCH(QColor, colour);
         QFETCH(QPoint, hotSpot);
@@ -105,9 +99,8 @@ private slots:
         QWidget window;
         window.show();
         CursorThemes &t = *m_themes;
-        const std::function<void()> actions[] = {[&] { t.SetLaceCursor(); },
-                                                 [&] { t.SetBlueCursor(); },
-                                                 [&] { t.SetNormalCursor(); }};
+        const std::function<void()> actions[] = {
+            [&] { t.SetLaceCursor(); }, [&] { t.SetBlueCursor(); }, [&] { t.SetNormalCursor(); }};
         actions[action]();
         QVERIFY(m_themes->themeCursor());
         QCOMPARE(m_themes->themeCursor()->frames.size(), frames);
@@ -120,8 +113,7 @@ private slots:
             QCOMPARE(m_cursor.get()->stepInterval(), interval);
     }
 
-    void blueReachesEveryWindowButNotOwnCursors()
-    {
+    void blueReachesEveryWindowButNotOwnCursors() {
         QWidget before;
         auto *edit = new QLineEdit(&before);
         QWidget pointing;
@@ -148,8 +140,7 @@ private slots:
         box.close();
     }
 
-    void animationFollowsSequenceAndRates()
-    {
+    void animationFollowsSequenceAndRates() {
         QWidget window;
         window.show();
         m_themes->SetBlueCursor();
@@ -166,8 +157,7 @@ private slots:
         }
     }
 
-    void laceThenNormalLeavesNormalArrow()
-    {
+    void laceThenNormalLeavesNormalArrow() {
         QWidget window;
         window.show();
         m_themes->SetLaceCursor();
@@ -182,8 +172,7 @@ private slots:
         QCOMPARE(shownColour(later), NormalColour);
     }
 
-    void choosingThemeAgainReloadsItsFile()
-    {
+    void choosingThemeAgainReloadsItsFile() {
         QWidget window;
         window.show();
         m_themes->SetBlueCursor();
@@ -196,8 +185,7 @@ private slots:
         QCOMPARE(shownColour(window), QColor(Qt::green));
     }
 
-    void failedLoadKeepsCursorInForce_data()
-    {
+    void failedLoadKeepsCursorInForce_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content"); // null: file removed
         QTest::addColumn<int>("action");
@@ -207,8 +195,7 @@ private slots:
         QTest::newRow("NORMAL01 missing at exit") << "NORMAL01.cur" << QByteArray() << 2;
         QTest::newRow("Blue empty, chosen again") << "Blue.ani" << QByteArray("") << 1;
     }
-    void failedLoadKeepsCursorInForce()
-    {
+    void failedLoadKeepsCursorInForce() {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
         QFETCH(int, action);
@@ -222,9 +209,8 @@ private slots:
         else
             writeFile(file, content);
         CursorThemes &t = *m_themes;
-        const std::function<void()> actions[] = {[&] { t.SetLaceCursor(); },
-                                                 [&] { t.SetBlueCursor(); },
-                                                 [&] { t.SetNormalCursor(); }};
+        const std::function<void()> actions[] = {
+            [&] { t.SetLaceCursor(); }, [&] { t.SetBlueCursor(); }, [&] { t.SetNormalCursor(); }};
         actions[action]();
         QVERIFY(!m_themes->themeCursor());
         QCOMPARE(m_cursor.get()->cursor(), blue);
@@ -232,8 +218,7 @@ private slots:
         QVERIFY(m_cursor.get()->isAnimating());
     }
 
-    void missingBlueLeavesDefaultArrow()
-    {
+    void missingBlueLeavesDefaultArrow() {
         QVERIFY(QFile::remove("Blue.ani"));
         QWidget window;
         window.show();

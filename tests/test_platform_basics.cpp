@@ -10,16 +10,14 @@
 
 class TestPlatformBasics : public QObject {
     Q_OBJECT
-private slots:
-    void twipsConvertAt15PerPixel()
-    {
+  private slots:
+    void twipsConvertAt15PerPixel() {
         QCOMPARE(twips::px(15), 1);
         QCOMPARE(twips::px(11910), 794);
         QCOMPARE(twips::px(-120), -8);
         QCOMPARE(twips::rect(480, 240, 2175, 2775), QRect(32, 16, 145, 185));
     }
-    void reseedingWithSameClockDoesNotRepeat()
-    {
+    void reseedingWithSameClockDoesNotRepeat() {
         FixedClockRandom r(1234.0f);
         std::set<float> seen;
         for (int i = 0; i < 1000; ++i) {
@@ -33,8 +31,7 @@ private slots:
 
     // Only a regular file (or a link to one) is read, at most up to its limit; a
     // FIFO or a device of a data file's name is refused without waiting on it.
-    void dataFilesAreReadOnlyFromRegularFiles_data()
-    {
+    void dataFilesAreReadOnlyFromRegularFiles_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("limit");
         QTest::addColumn<bool>("opens");
@@ -51,8 +48,7 @@ private slots:
         QTest::newRow("missing") << "Card3.BMP" << qint64(16) << false << QByteArray();
         QTest::newRow("empty name") << "" << qint64(16) << false << QByteArray();
     }
-    void dataFilesAreReadOnlyFromRegularFiles()
-    {
+    void dataFilesAreReadOnlyFromRegularFiles() {
         QFETCH(QString, name);
         QFETCH(qint64, limit);
         QFETCH(bool, opens);

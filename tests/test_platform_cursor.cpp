@@ -7,15 +7,15 @@ using namespace cursorfixtures;
 
 namespace {
 
-void patch32(QByteArray &data, qsizetype at, quint32 v) { qToLittleEndian(v, data.data() + at); }
+void patch32(QByteArray &data, qsizetype at, quint32 v) {
+    qToLittleEndian(v, data.data() + at);
+}
 
-qsizetype chunkAt(const QByteArray &data, const char *id)
-{
+qsizetype chunkAt(const QByteArray &data, const char *id) {
     return data.indexOf(QByteArray(id, 4));
 }
 
-QByteArray threeFrameAni()
-{
+QByteArray threeFrameAni() {
     Ani a;
     a.icons = {cur(picture(Qt::red), {1, 2}), cur(picture(Qt::green), {3, 4}),
                cur(picture(Qt::blue), {5, 6})};
@@ -28,9 +28,8 @@ QByteArray threeFrameAni()
 
 class TestPlatformCursor : public QObject {
     Q_OBJECT
-private slots:
-    void staticCursorImageAndHotSpot_data()
-    {
+  private slots:
+    void staticCursorImageAndHotSpot_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QPoint>("hotSpot");
         QImage img = picture(Qt::red);
@@ -39,8 +38,7 @@ private slots:
         QTest::newRow("ico: centre") << cur(img, {}, 1) << QPoint(16, 16);
         QTest::newRow("hot spot outside: clamped") << cur(img, {40, 3}) << QPoint(31, 3);
     }
-    void staticCursorImageAndHotSpot()
-    {
+    void staticCursorImageAndHotSpot() {
         QFETCH(QByteArray, bytes);
         QFETCH(QPoint, hotSpot);
         QString error;
@@ -57,8 +55,7 @@ private slots:
         QCOMPARE(c->frames[0].hotSpot, hotSpot);
     }
 
-    void picksTheImageNearestStandardSize()
-    {
+    void picksTheImageNearestStandardSize() {
         const QByteArray small = dib(picture(Qt::green, 16));
         const QByteArray large = dib(picture(Qt::blue, 32));
         QByteArray file;
@@ -83,8 +80,7 @@ private slots:
         QCOMPARE(c->frames[0].hotSpot, QPoint(7, 8));
     }
 
-    void animatedWithRateAndSequence()
-    {
+    void animatedWithRateAndSequence() {
         QString error;
         const std::optional<CursorFile> c = CursorFile::read(threeFrameAni(), &error);
         QVERIFY2(c, qPrintable(error));
@@ -106,8 +102,7 @@ private slots:
         QCOMPARE(jiffies, QList<quint32>({6, 12, 3, 60}));
     }
 
-    void animatedWithoutRateAndSequence()
-    {
+    void animatedWithoutRateAndSequence() {
         Ani a;
         a.icons = {cur(picture(Qt::red), {0, 0}), cur(picture(Qt::green), {0, 0}, 1)};
         a.displayRate = 5;
@@ -122,16 +117,14 @@ private slots:
         QCOMPARE(c->frames[1].hotSpot, QPoint(16, 16)); // an icon frame turns about its centre
     }
 
-    void stepDurationsInMilliseconds()
-    {
+    void stepDurationsInMilliseconds() {
         const QList<QPair<quint32, int>> cases = {
             {0, 17}, {1, 17}, {6, 100}, {60, 1000}, {0xFFFFFFFFu, INT_MAX}};
         for (const auto &[jiffies, ms] : cases)
             QCOMPARE((CursorStep{0, jiffies}.durationMs()), ms);
     }
 
-    void everyTruncationYieldsNoCursor()
-    {
+    void everyTruncationYieldsNoCursor() {
         const QList<QByteArray> files = {cur(picture(Qt::red), {1, 1}), threeFrameAni()};
         for (const QByteArray &file : files) {
             QVERIFY(CursorFile::read(file));
@@ -144,8 +137,7 @@ private slots:
         }
     }
 
-    void lyingHeadersYieldNoCursor_data()
-    {
+    void lyingHeadersYieldNoCursor_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray good = cur(picture(Qt::red), {1, 1});
         auto cur32 = [&](qsizetype at, quint32 v) {
@@ -216,8 +208,7 @@ private slots:
         a.rates = {4};
         QTest::newRow("ani: rates shorter than the steps") << ani(a);
     }
-    void lyingHeadersYieldNoCursor()
-    {
+    void lyingHeadersYieldNoCursor() {
         QFETCH(QByteArray, bytes);
         QString error;
         QVERIFY(!CursorFile::read(bytes, &error));

@@ -13,8 +13,7 @@ namespace {
 
 // Makes folder (unless contents is "-", no folder) holding the comma-separated
 // entries; an entry ending in '/' is a subfolder.
-void makeFolder(const QString &folder, const QString &contents)
-{
+void makeFolder(const QString &folder, const QString &contents) {
     if (contents == "-")
         return;
     QVERIFY(QDir().mkpath(folder));
@@ -29,15 +28,13 @@ void makeFolder(const QString &folder, const QString &contents)
     }
 }
 
-void writePicture(const QString &path, const char *format)
-{
+void writePicture(const QString &path, const char *format) {
     QImage img(30, 50, QImage::Format_RGB32);
     img.fill(Qt::darkRed);
     QVERIFY(img.save(path, format));
 }
 
-QStringList builtInCards()
-{
+QStringList builtInCards() {
     QStringList names;
     for (int card = 1; card <= 78; ++card)
         names << QStringLiteral("Card%1.BMP").arg(card);
@@ -48,23 +45,42 @@ QStringList builtInCards()
 
 class TestPlatformDatafolder : public QObject {
     Q_OBJECT
-private slots:
-    void choose_data()
-    {
+  private slots:
+    void choose_data() {
         QTest::addColumn<QString>("working");
         QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("build");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("working folder holds one file") << "notes.txt,Music.xm" << "Title.gif" << "Title.gif" << "working";
-        QTest::newRow("working folder holds none") << "notes.txt" << "Title.gif,Music.xm" << "Title.gif" << "installed";
-        QTest::newRow("installed folder absent") << "" << "-" << "Music.xm" << "build";
-        QTest::newRow("installed folder holds none") << "" << "notes.txt" << "Title.gif" << "build";
-        QTest::newRow("a subfolder is no file") << "Title.gif/" << "Music.xm/" << "Music.xm" << "build";
-        QTest::newRow("letter case counts") << "title.GIF" << "Music.xm" << "-" << "installed";
-        QTest::newRow("no folder holds any") << "" << "" << "-" << "working";
+        QTest::newRow("working folder holds one file") << "notes.txt,Music.xm"
+                                                       << "Title.gif"
+                                                       << "Title.gif"
+                                                       << "working";
+        QTest::newRow("working folder holds none") << "notes.txt"
+                                                   << "Title.gif,Music.xm"
+                                                   << "Title.gif"
+                                                   << "installed";
+        QTest::newRow("installed folder absent") << ""
+                                                 << "-"
+                                                 << "Music.xm"
+                                                 << "build";
+        QTest::newRow("installed folder holds none") << ""
+                                                     << "notes.txt"
+                                                     << "Title.gif"
+                                                     << "build";
+        QTest::newRow("a subfolder is no file") << "Title.gif/"
+                                                << "Music.xm/"
+                                                << "Music.xm"
+                                                << "build";
+        QTest::newRow("letter case counts") << "title.GIF"
+                                            << "Music.xm"
+                                            << "-"
+                                            << "installed";
+        QTest::newRow("no folder holds any") << ""
+                                             << ""
+                                             << "-"
+                                             << "working";
     }
-    void choose()
-    {
+    void choose() {
         QFETCH(QString, working);
         QFETCH(QString, installed);
         QFETCH(QString, build);
@@ -77,22 +93,25 @@ private slots:
         makeFolder(folders[2], build);
         const QString result = datafolder::choose(folders[0], {folders[1], QString(), folders[2]},
                                                   {"Title.gif", "Music.xm"});
-        const QString expected = chosen == "working" ? folders[0] : chosen == "installed" ? folders[1] : folders[2];
+        const QString expected = chosen == "working"     ? folders[0]
+                                 : chosen == "installed" ? folders[1]
+                                                         : folders[2];
         QCOMPARE(result, expected);
     }
 
     // Own pictures in any format and letter case replace their cards; a file
     // that is no picture, an unknown card and the cards without a file keep
     // the built-in ones.
-    void deckFolderReplacesItsCards()
-    {
+    void deckFolderReplacesItsCards() {
         QTemporaryDir tmp;
         const QDir deck(tmp.path());
         writePicture(deck.filePath("Card1.png"), "PNG");
         writePicture(deck.filePath("card2.JPG"), "JPEG");
         writePicture(deck.filePath("Card3.bmp"), "BMP");
-        writePicture(deck.filePath("Card3.png"), "PNG"); // a second picture of card 3: the first by name wins
-        writePicture(deck.filePath("Card78.gif"), "PNG"); // content, not the extension, tells the format
+        writePicture(deck.filePath("Card3.png"),
+                     "PNG"); // a second picture of card 3: the first by name wins
+        writePicture(deck.filePath("Card78.gif"),
+                     "PNG"); // content, not the extension, tells the format
         writePicture(deck.filePath("Card79.png"), "PNG");
         writePicture(deck.filePath("Card10 copy.png"), "PNG");
         QFile text(deck.filePath("Card4.png"));
@@ -103,7 +122,8 @@ private slots:
         CardPictures pictures(builtInCards());
         const QStringList messages = pictures.useDeck(tmp.path());
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(deck.filePath("Card4.png")) && messages[0].contains("card 4 keeps"),
+        QVERIFY2(messages[0].contains(deck.filePath("Card4.png")) &&
+                     messages[0].contains("card 4 keeps"),
                  qPrintable(messages[0]));
         QCOMPARE(pictures.ownCount(), 4);
         QCOMPARE(pictures.path(1), deck.filePath("Card1.png"));
@@ -117,28 +137,31 @@ private slots:
         QVERIFY(!QImage(pictures.path(2)).isNull());
     }
 
-    void unusableDeckFolderKeepsBuiltInCards_data()
-    {
+    void unusableDeckFolderKeepsBuiltInCards_data() {
         QTest::addColumn<QString>("entry"); // what the deck path is, inside a temp folder
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "-" << "cannot read the deck folder";
-        QTest::newRow("a file") << "deck.txt" << "cannot read the deck folder";
-        QTest::newRow("no card pictures") << "deck/" << "holds no card pictures named Card1 .. Card78";
+        QTest::newRow("missing") << "-"
+                                 << "cannot read the deck folder";
+        QTest::newRow("a file") << "deck.txt"
+                                << "cannot read the deck folder";
+        QTest::newRow("no card pictures") << "deck/"
+                                          << "holds no card pictures named Card1 .. Card78";
     }
-    void unusableDeckFolderKeepsBuiltInCards()
-    {
+    void unusableDeckFolderKeepsBuiltInCards() {
         QFETCH(QString, entry);
         QFETCH(QString, message);
         QTemporaryDir tmp;
         makeFolder(tmp.path(), entry == "-" ? QString() : entry);
-        const QString deck = tmp.filePath(entry == "-" ? "none" : entry.chopped(entry.endsWith('/') ? 1 : 0));
+        const QString deck =
+            tmp.filePath(entry == "-" ? "none" : entry.chopped(entry.endsWith('/') ? 1 : 0));
         if (entry.endsWith('/'))
             makeFolder(deck, "readme.txt,Card5/");
         CardPictures pictures(builtInCards());
         const QStringList messages = pictures.useDeck(deck);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains(message) && messages[0].contains(QDir::toNativeSeparators(deck))
-                     && messages[0].endsWith("using the built-in cards"),
+        QVERIFY2(messages[0].contains(message) &&
+                     messages[0].contains(QDir::toNativeSeparators(deck)) &&
+                     messages[0].endsWith("using the built-in cards"),
                  qPrintable(messages[0]));
         QCOMPARE(pictures.ownCount(), 0);
         QCOMPARE(pictures.path(5), QString("Card5.BMP"));

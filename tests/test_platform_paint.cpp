@@ -15,7 +15,8 @@ class TestPlatformPaint : public QObject {
         QPalette pal;
         pal.setColor(QPalette::WindowText, Qt::white);
         pal.setColor(QPalette::Window, Qt::black);
-        const QString text = "Credits\nCorvan Tarot - a line long enough to wrap in the box\n\nlast";
+        const QString text =
+            "Credits\nCorvan Tarot - a line long enough to wrap in the box\n\nlast";
         QLabel plain(text, &parent);
         CachedTextLabel cached(text, &parent);
         for (QLabel *l : {&plain, static_cast<QLabel *>(&cached)}) {

@@ -9,10 +9,10 @@
 #include "print/printjob.h"
 #include "readingfixture.h"
 
+#include "printedlines.h"
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "printedlines.h"
 
 #include <QtTest>
 #include <string>
@@ -34,8 +34,7 @@ struct Table {
 // A session with the table's reading dealt in a spread.
 struct Dealt {
     explicit Dealt(int spread, const Table &t = {})
-        : random(dealScript(t.cards, t.houses, t.orientations, deckSize(t.deck))), session(random)
-    {
+        : random(dealScript(t.cards, t.houses, t.orientations, deckSize(t.deck))), session(random) {
         session.setDeck(t.deck);
         session.chooseSpread(spread);
         session.deal();
@@ -297,7 +296,8 @@ void TestPrintJob::qtPrinterWritesPdf() {
     QProcess a;
     a.start(pdftotext, {accents, "-"});
     QVERIFY(a.waitForFinished(30000));
-    QVERIFY(QString::fromUtf8(a.readAllStandardOutput()).contains(QString::fromUtf8("\u00c9T\u00c9 \u00c0 C\u00d4T\u00c9")));
+    QVERIFY(QString::fromUtf8(a.readAllStandardOutput())
+                .contains(QString::fromUtf8("\u00c9T\u00c9 \u00c0 C\u00d4T\u00c9")));
 
     const QString pdf = dir.filePath("zodiac.pdf");
     Dealt d(6);

@@ -12,8 +12,7 @@
 class TestReadingEngine : public QObject {
     Q_OBJECT
 
-    static void checkDeal(const ReadingState &s, int deckSize)
-    {
+    static void checkDeal(const ReadingState &s, int deckSize) {
         std::set<int> cards;
         for (int n = 1; n <= 13; ++n) {
             QVERIFY(s.PositionCard[n] >= 1 && s.PositionCard[n] <= deckSize);
@@ -26,9 +25,8 @@ class TestReadingEngine : public QObject {
             QVERIFY(s.PositionHouse[n] >= 1 && s.PositionHouse[n] <= 12);
     }
 
-private slots:
-    void dealsAreCompleteAndDistinct_data()
-    {
+  private slots:
+    void dealsAreCompleteAndDistinct_data() {
         QTest::addColumn<bool>("majorOnly");
         QTest::addColumn<bool>("realClock");
         QTest::newRow("22 cards, clock standing still") << true << false;
@@ -36,8 +34,7 @@ private slots:
         QTest::newRow("22 cards, real clock") << true << true;
         QTest::newRow("78 cards, real clock") << false << true;
     }
-    void dealsAreCompleteAndDistinct()
-    {
+    void dealsAreCompleteAndDistinct() {
         QFETCH(bool, majorOnly);
         QFETCH(bool, realClock);
         FixedClockRandom fixed(43210.0f);
@@ -63,8 +60,7 @@ private slots:
         QVERIFY(reversed > 3000 * 13 * 0.45 && reversed < 3000 * 13 * 0.55);
     }
 
-    void headingsAndTheirKeys()
-    {
+    void headingsAndTheirKeys() {
         ReadingState s;
         for (int n = 1; n <= 12; ++n)
             s.PositionHouse[n] = 100 + n; // tells which entry a position copied
@@ -103,8 +99,7 @@ private slots:
         QVERIFY(!content::spreads()[0].heading(0) && !content::spreads()[0].heading(6));
     }
 
-    void lifeAreaDispatch()
-    {
+    void lifeAreaDispatch() {
         const QStringList expected = {"Mean5",  "Mean2",  "Mean6",  "Mean3",  "Mean1",  "Mean20",
                                       "Mean8",  "Mean4",  "Mean13", "Mean21", "Mean17", "Mean25",
                                       "Mean22", "Mean11", "Mean10", "Mean23", "Mean15", "Mean7",
@@ -114,8 +109,7 @@ private slots:
         QVERIFY(reading::lifeAreaProcedure(0).empty() && reading::lifeAreaProcedure(23).empty());
     }
 
-    void interpretationFollowsDeckKeyAndOrientation()
-    {
+    void interpretationFollowsDeckKeyAndOrientation() {
         ReadingState s;
         s.CurrentCard = 1;
         s.CurrentHouse = 1;

@@ -46,12 +46,11 @@ const GoldenDeal kGolden[] = {
 
 class TestReadingSession : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // The exact cards, keys and orientations of a few fixed clocks, dealt
     // through the session as the main window deals them. Any change to the
     // order of the draws or to the copy into the positions shows here.
-    void goldenDeals()
-    {
+    void goldenDeals() {
         for (const GoldenDeal &g : kGolden) {
             FixedClockRandom clock(g.clock);
             ReadingSession session(clock);
@@ -69,8 +68,7 @@ private slots:
 
     // Deck and spread choices, what is refused while a reading lies on the
     // table, and a signal for each change.
-    void choicesAndSignals()
-    {
+    void choicesAndSignals() {
         FixedClockRandom clock(5000.0f);
         ReadingSession session(clock);
         QCOMPARE(session.deck(), Deck::MajorArcana);
@@ -109,8 +107,7 @@ private slots:
     }
 
     // One opening: card, orientation, heading with its key, interpretation.
-    void openingAPosition_data()
-    {
+    void openingAPosition_data() {
         QTest::addColumn<int>("spread");
         QTest::addColumn<int>("position");
         QTest::addColumn<Deck>("deck");
@@ -121,8 +118,7 @@ private slots:
         QTest::newRow("zodiac 13") << 6 << 13 << Deck::MajorArcana << 13;
         QTest::newRow("zodiac 13, 78 cards") << 6 << 13 << Deck::FullDeck << 13;
     }
-    void openingAPosition()
-    {
+    void openingAPosition() {
         QFETCH(int, spread);
         QFETCH(int, position);
         QFETCH(Deck, deck);
@@ -130,8 +126,7 @@ private slots:
         // Cards 13..1 down the positions; keys 7, 6, .., 1, 12, .., 8; even positions reversed.
         ScriptedRandom random(dealScript({13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
                                          {7, 6, 5, 4, 3, 2, 1, 12, 11, 10, 9, 8},
-                                         {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1},
-                                         deckSize(deck)));
+                                         {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1}, deckSize(deck)));
         ReadingSession session(random);
         session.setDeck(deck);
         QVERIFY(session.chooseSpread(spread));
@@ -153,8 +148,7 @@ private slots:
 
     // No text applies to a Minor Arcana card read with the 22-card deck: the
     // view says so with an empty interpretation rather than none at all.
-    void minorCardWithTheMajorDeckHasNoText()
-    {
+    void minorCardWithTheMajorDeckHasNoText() {
         ScriptedRandom random(dealScript({40, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
                                          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                                          {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 78));
@@ -169,8 +163,7 @@ private slots:
         QVERIFY(!session.openPosition(2).interpretation.empty());
     }
 
-    void positionsOutsideTheSpreadOpenNothing()
-    {
+    void positionsOutsideTheSpreadOpenNothing() {
         FixedClockRandom clock(5000.0f);
         ReadingSession session(clock);
         QVERIFY(session.chooseSpread(4)); // Daily Horoscope: one position
@@ -180,8 +173,7 @@ private slots:
         QCOMPARE(session.openPosition(1).card, session.state().PositionCard[1]);
     }
 
-    void lookUpShowsTheGeneralTextUpright()
-    {
+    void lookUpShowsTheGeneralTextUpright() {
         FixedClockRandom clock(5000.0f);
         ReadingSession session(clock);
         session.deal();

@@ -18,30 +18,29 @@ constexpr double kPi = 3.14159265358979323846;
 const QSize kTitleSize(171, 132);
 const QSize kCandleSize(40, 200);
 
-QImage blank(QSize s)
-{
+QImage blank(QSize s) {
     QImage img(s, QImage::Format_RGB32);
     img.fill(Qt::black);
     return img;
 }
 
-void twinkles(QPainter &p, QSize s, int frame, int frames, int count)
-{
+void twinkles(QPainter &p, QSize s, int frame, int frames, int count) {
     for (int i = 0; i < count; ++i) {
         const double x = std::fmod(17.0 + i * 53.7, s.width() - 6) + 3;
         const double y = std::fmod(11.0 + i * 37.3, s.height() - 6) + 3;
-        const double b = 0.5 + 0.5 * std::sin(2 * kPi * (double(frame) / frames * (1 + i % 3) + i * 0.37));
+        const double b =
+            0.5 + 0.5 * std::sin(2 * kPi * (double(frame) / frames * (1 + i % 3) + i * 0.37));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 244, 214, int(60 + 170 * b)));
         if (i % 4 == 0)
-            deco::sparkle(p, QPointF(x, y), 2.0 + 2.5 * b, QColor(255, 244, 214, int(80 + 170 * b)));
+            deco::sparkle(p, QPointF(x, y), 2.0 + 2.5 * b,
+                          QColor(255, 244, 214, int(80 + 170 * b)));
         else
             p.drawEllipse(QPointF(x, y), 0.6 + 0.5 * b, 0.6 + 0.5 * b);
     }
 }
 
-void crystalBall(QPainter &p, QPointF c, double r, double swirl)
-{
+void crystalBall(QPainter &p, QPointF c, double r, double swirl) {
     // Stand
     p.setPen(QPen(deco::kGoldDark, 1));
     QLinearGradient brass(QPointF(c.x() - r, 0), QPointF(c.x() + r, 0));
@@ -81,8 +80,8 @@ void crystalBall(QPainter &p, QPointF c, double r, double swirl)
         p.setPen(QPen(QColor(235, 220, 255, 110 - i * 25), r * 0.12, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         const double a = swirl * 360 + i * 120;
-        p.drawArc(QRectF(c.x() - r * (0.7 - i * 0.15), c.y() - r * (0.4 - i * 0.08), r * (1.4 - i * 0.3),
-                         r * (0.8 - i * 0.16)),
+        p.drawArc(QRectF(c.x() - r * (0.7 - i * 0.15), c.y() - r * (0.4 - i * 0.08),
+                         r * (1.4 - i * 0.3), r * (0.8 - i * 0.16)),
                   int(a * 16), 150 * 16);
     }
     p.restore();
@@ -93,8 +92,7 @@ void crystalBall(QPainter &p, QPointF c, double r, double swirl)
 
 } // namespace
 
-QList<GifFrame> titleCrystalBall()
-{
+QList<GifFrame> titleCrystalBall() {
     const int frames = 36;
     const QPointF c(85.5, 58);
     const double r = 30;
@@ -139,8 +137,7 @@ QList<GifFrame> titleCrystalBall()
     return out;
 }
 
-QList<GifFrame> titleTurningCard()
-{
+QList<GifFrame> titleTurningCard() {
     const int frames = 40;
     const QImage face = cardart::renderCard(18, QSize(132, 216));
     // The back: navy with a gold sunburst and a crescent.
@@ -193,8 +190,7 @@ QList<GifFrame> titleTurningCard()
     return out;
 }
 
-QList<GifFrame> candle(int variant)
-{
+QList<GifFrame> candle(int variant) {
     const int frames = variant == 0 ? 16 : 13;
     const double ph = variant == 0 ? 0.0 : 1.7;
     const double cx = 20;
@@ -258,7 +254,8 @@ QList<GifFrame> candle(int variant)
         QPainterPath outer;
         outer.moveTo(base + QPointF(0, 2));
         outer.cubicTo(base + QPointF(-9, -2), base + QPointF(-6 + sway * 0.3, -h * 0.55), tip);
-        outer.cubicTo(base + QPointF(6 + sway * 0.3, -h * 0.55), base + QPointF(9, -2), base + QPointF(0, 2));
+        outer.cubicTo(base + QPointF(6 + sway * 0.3, -h * 0.55), base + QPointF(9, -2),
+                      base + QPointF(0, 2));
         QLinearGradient fire(tip, base);
         fire.setColorAt(0, QColor(255, 120, 30, 200));
         fire.setColorAt(0.5, QColor(255, 180, 60));

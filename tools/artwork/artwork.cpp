@@ -25,12 +25,15 @@ namespace artwork {
 
 namespace {
 
-int px(int twips) { return (twips + 7) / 15; }
+int px(int twips) {
+    return (twips + 7) / 15;
+}
 
-QString qs(std::string_view s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
+bool writeBytes(const QString &path, const QByteArray &bytes) {
     QSaveFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
@@ -56,25 +59,24 @@ const struct {
                {datafiles::candle7, "still-candle7.png"},
                {datafiles::candle8, "still-candle8.png"}};
 
-QImage firstFrame(const QByteArray &gif)
-{
+QImage firstFrame(const QByteArray &gif) {
     QBuffer device;
     device.setData(gif);
     device.open(QIODevice::ReadOnly);
     return QImageReader(&device, "gif").read();
 }
 
-QImage contactSheet(const std::vector<QImage> &cards)
-{
+QImage contactSheet(const std::vector<QImage> &cards) {
     const int cols = 13, rows = 6, gap = 12;
     const QSize cell(px(kCardWidthTwips), px(kCardHeightTwips));
-    QImage sheet(cols * (cell.width() + gap) + gap, rows * (cell.height() + gap) + gap, QImage::Format_RGB32);
+    QImage sheet(cols * (cell.width() + gap) + gap, rows * (cell.height() + gap) + gap,
+                 QImage::Format_RGB32);
     sheet.fill(QColor(28, 26, 32));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < int(cards.size()); ++i) {
-        const QRect r(gap + (i % cols) * (cell.width() + gap), gap + (i / cols) * (cell.height() + gap), cell.width(),
-                      cell.height());
+        const QRect r(gap + (i % cols) * (cell.width() + gap),
+                      gap + (i / cols) * (cell.height() + gap), cell.width(), cell.height());
         p.drawImage(r, cards[i]);
     }
     return sheet;
@@ -82,16 +84,14 @@ QImage contactSheet(const std::vector<QImage> &cards)
 
 } // namespace
 
-QStringList dataFileNames()
-{
+QStringList dataFileNames() {
     QStringList names;
     for (std::string_view name : datafiles::madeByArtwork)
         names << qs(name);
     return names;
 }
 
-QStringList decorFileNames()
-{
+QStringList decorFileNames() {
     QStringList names;
     for (const Decor &d : kDecor)
         names << QString::fromLatin1(d.file);
@@ -103,13 +103,11 @@ QStringList decorFileNames()
     return names;
 }
 
-QString iconFileName(int size)
-{
+QString iconFileName(int size) {
     return QStringLiteral("icons/hicolor/%1x%1/apps/velwyn.png").arg(size);
 }
 
-QString writeAll(const Targets &t)
-{
+QString writeAll(const Targets &t) {
     if (!QDir().mkpath(t.dataDir) || !QDir().mkpath(t.decorDir))
         return QStringLiteral("cannot create the output folders");
     const QDir data(t.dataDir), decor(t.decorDir);
@@ -152,15 +150,17 @@ QString writeAll(const Targets &t)
     }
 
     if (!writeBytes(data.filePath(qs(datafiles::blueCursor)),
-                    aniFile(blueArrowFrames(), kArrowHotSpot, 6, "Blue Arrow"))
-        || !writeBytes(data.filePath(qs(datafiles::laceCursor)),
-                       aniFile(laceArrowFrames(), kArrowHotSpot, 10, "Lace Arrow"))
-        || !writeBytes(data.filePath(qs(datafiles::normalCursor)), curFile(plainArrow(), kArrowHotSpot)))
+                    aniFile(blueArrowFrames(), kArrowHotSpot, 6, "Blue Arrow")) ||
+        !writeBytes(data.filePath(qs(datafiles::laceCursor)),
+                    aniFile(laceArrowFrames(), kArrowHotSpot, 10, "Lace Arrow")) ||
+        !writeBytes(data.filePath(qs(datafiles::normalCursor)),
+                    curFile(plainArrow(), kArrowHotSpot)))
         return QStringLiteral("cannot write the cursor files");
 
     QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/decor\">\n");
     for (const Decor &d : kDecor) {
-        const QImage img = decorPicture(d.picture, QSize(2 * px(d.widthTwips), 2 * px(d.heightTwips)));
+        const QImage img =
+            decorPicture(d.picture, QSize(2 * px(d.widthTwips), 2 * px(d.heightTwips)));
         if (!img.save(decor.filePath(QString::fromLatin1(d.file)), "PNG"))
             return QStringLiteral("cannot write %1").arg(QString::fromLatin1(d.file));
         qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(d.file));

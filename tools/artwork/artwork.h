@@ -7,8 +7,8 @@
 namespace artwork {
 
 struct Targets {
-    QString dataDir;     // cards, animations, cursors
-    QString decorDir;    // decorative PNGs and decor.qrc, compiled into the program
+    QString dataDir;      // cards, animations, cursors
+    QString decorDir;     // decorative PNGs and decor.qrc, compiled into the program
     QString contactSheet; // PNG of all 78 cards; empty: none
 };
 

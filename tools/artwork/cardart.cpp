@@ -13,17 +13,23 @@ namespace cardart {
 
 namespace {
 
-const std::array<const char *, 22> kMajorNames = {
-    "The Magician", "The High Priestess", "The Empress", "The Emperor", "The Hierophant", "The Lovers",
-    "The Chariot", "Strength", "The Hermit", "Wheel of Fortune", "Justice", "The Hanged Man", "Death",
-    "Temperance", "The Devil", "The Tower", "The Star", "The Moon", "The Sun", "Judgement", "The World",
-    "The Fool"};
+const std::array<const char *, 22> kMajorNames = {"The Magician",   "The High Priestess",
+                                                  "The Empress",    "The Emperor",
+                                                  "The Hierophant", "The Lovers",
+                                                  "The Chariot",    "Strength",
+                                                  "The Hermit",     "Wheel of Fortune",
+                                                  "Justice",        "The Hanged Man",
+                                                  "Death",          "Temperance",
+                                                  "The Devil",      "The Tower",
+                                                  "The Star",       "The Moon",
+                                                  "The Sun",        "Judgement",
+                                                  "The World",      "The Fool"};
 const std::array<const char *, 4> kSuits = {"Batons", "Cups", "Swords", "Pentacles"};
-const std::array<const char *, 14> kRanks = {"King", "Queen", "Knight", "Page", "Ace", "Two", "Three",
-                                             "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
+const std::array<const char *, 14> kRanks = {"King",  "Queen", "Knight", "Page", "Ace",
+                                             "Two",   "Three", "Four",   "Five", "Six",
+                                             "Seven", "Eight", "Nine",   "Ten"};
 
-QString roman(int n)
-{
+QString roman(int n) {
     if (n == 0)
         return QStringLiteral("0");
     static const std::array<std::pair<int, const char *>, 7> parts = {
@@ -40,8 +46,7 @@ QString roman(int n)
     return out;
 }
 
-QPainterPath panelPath(const QRectF &r)
-{
+QPainterPath panelPath(const QRectF &r) {
     // A stepped art-deco arch over a plain rectangle.
     QPainterPath path;
     const double s = 18;
@@ -65,8 +70,7 @@ QPainterPath panelPath(const QRectF &r)
     return path;
 }
 
-void plate(QPainter &p, const QRectF &r, const QString &text, double fontSize, double spacing)
-{
+void plate(QPainter &p, const QRectF &r, const QString &text, double fontSize, double spacing) {
     QPainterPath shape;
     const double n = r.height() * 0.35;
     shape.moveTo(r.left() + n, r.top());
@@ -104,18 +108,17 @@ void plate(QPainter &p, const QRectF &r, const QString &text, double fontSize, d
     p.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignCenter, text);
 }
 
-void cornerFan(QPainter &p, QPointF corner, double startDeg)
-{
+void cornerFan(QPainter &p, QPointF corner, double startDeg) {
     deco::sunburst(p, corner, 6, 40, 5, deco::kGold, startDeg + 9, 90);
     p.save();
     p.setPen(QPen(deco::kGold, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(corner.x() - 46, corner.y() - 46, 92, 92), int(-(startDeg + 90) * 16), 90 * 16);
+    p.drawArc(QRectF(corner.x() - 46, corner.y() - 46, 92, 92), int(-(startDeg + 90) * 16),
+              90 * 16);
     p.restore();
 }
 
-void frame(QPainter &p, int index)
-{
+void frame(QPainter &p, int index) {
     QLinearGradient bg(0, 0, 0, kHeight);
     bg.setColorAt(0, QColor(22, 30, 62));
     bg.setColorAt(1, deco::kNightDeep);
@@ -151,8 +154,10 @@ void frame(QPainter &p, int index)
     for (double x : {70.0, kWidth - 70.0}) {
         p.setPen(Qt::NoPen);
         p.setBrush(deco::kGold);
-        p.drawPolygon(QPolygonF({QPointF(x, 50), QPointF(x + 9, 61), QPointF(x, 72), QPointF(x - 9, 61)}));
-        p.drawPolygon(QPolygonF({QPointF(x, 916), QPointF(x + 6, 923), QPointF(x, 930), QPointF(x - 6, 923)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(x, 50), QPointF(x + 9, 61), QPointF(x, 72), QPointF(x - 9, 61)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(x, 916), QPointF(x + 6, 923), QPointF(x, 930), QPointF(x - 6, 923)}));
     }
     plate(p, QRectF(190, 34, 220, 56), cardNumeral(index), 38, 4);
     plate(p, QRectF(82, 896, kWidth - 164, 58), cardName(index).toUpper(), 30, 2.5);
@@ -160,8 +165,7 @@ void frame(QPainter &p, int index)
 
 } // namespace
 
-QString cardName(int index)
-{
+QString cardName(int index) {
     if (index >= 1 && index <= 22)
         return QString::fromLatin1(kMajorNames[index - 1]);
     if (index < 23 || index > 78)
@@ -171,8 +175,7 @@ QString cardName(int index)
     return rank <= 4 ? r + QStringLiteral(" of ") + s : r + QLatin1Char(' ') + s;
 }
 
-QString cardNumeral(int index)
-{
+QString cardNumeral(int index) {
     if (index == 22)
         return QStringLiteral("0");
     if (index >= 1 && index <= 21)
@@ -186,10 +189,12 @@ QString cardNumeral(int index)
     return roman(rank - 3);
 }
 
-QRectF pictureArea() { return QRectF(34, 104, kWidth - 68, 772); }
+QRectF pictureArea() {
+    return QRectF(34, 104, kWidth - 68, 772);
+}
 
-void sky(QPainter &p, const QRectF &area, QColor top, QColor bottom, QColor burst, QPointF burstCentre)
-{
+void sky(QPainter &p, const QRectF &area, QColor top, QColor bottom, QColor burst,
+         QPointF burstCentre) {
     QLinearGradient g(area.topLeft(), area.bottomLeft());
     g.setColorAt(0, top);
     g.setColorAt(1, bottom);
@@ -203,8 +208,7 @@ void sky(QPainter &p, const QRectF &area, QColor top, QColor bottom, QColor burs
     }
 }
 
-QImage renderCard(int index, QSize pixels)
-{
+QImage renderCard(int index, QSize pixels) {
     QImage img(pixels, QImage::Format_RGB32);
     img.fill(deco::kNightDeep);
     if (cardName(index).isEmpty())

@@ -22,10 +22,11 @@ QImage renderCard(int index, QSize pixels);
 // The picture panel, in logical units; the picture functions fill it.
 QRectF pictureArea();
 // Shared sky: a vertical gradient with an optional sunburst behind the scene.
-void sky(QPainter &p, const QRectF &area, QColor top, QColor bottom, QColor burst = QColor(), QPointF burstCentre = {});
+void sky(QPainter &p, const QRectF &area, QColor top, QColor bottom, QColor burst = QColor(),
+         QPointF burstCentre = {});
 
-void drawMajor(QPainter &p, int index, const QRectF &area);              // majorarcana.cpp, majorarcana2.cpp
-void drawMajorLate(QPainter &p, int index, const QRectF &area);          // 12..22
-void drawMinor(QPainter &p, int suit, int rank, const QRectF &area);     // minorarcana.cpp
+void drawMajor(QPainter &p, int index, const QRectF &area);     // majorarcana.cpp, majorarcana2.cpp
+void drawMajorLate(QPainter &p, int index, const QRectF &area); // 12..22
+void drawMinor(QPainter &p, int suit, int rank, const QRectF &area); // minorarcana.cpp
 
 } // namespace cardart

@@ -4,22 +4,19 @@
 
 namespace {
 
-void put16(QByteArray &b, quint16 v)
-{
+void put16(QByteArray &b, quint16 v) {
     char c[2];
     qToLittleEndian(v, c);
     b.append(c, 2);
 }
 
-void put32(QByteArray &b, quint32 v)
-{
+void put32(QByteArray &b, quint32 v) {
     char c[4];
     qToLittleEndian(v, c);
     b.append(c, 4);
 }
 
-QByteArray chunk(const char *id, const QByteArray &data)
-{
+QByteArray chunk(const char *id, const QByteArray &data) {
     QByteArray c(id, 4);
     put32(c, quint32(data.size()));
     c.append(data);
@@ -30,8 +27,7 @@ QByteArray chunk(const char *id, const QByteArray &data)
 
 } // namespace
 
-QByteArray curFile(const QImage &image, QPoint hotSpot)
-{
+QByteArray curFile(const QImage &image, QPoint hotSpot) {
     const QImage img = image.convertToFormat(QImage::Format_ARGB32);
     const int w = img.width(), h = img.height();
     const int maskStride = ((w + 31) / 32) * 4;
@@ -76,8 +72,8 @@ QByteArray curFile(const QImage &image, QPoint hotSpot)
     return out;
 }
 
-QByteArray aniFile(const QList<QImage> &frames, QPoint hotSpot, int jiffies, const QByteArray &title)
-{
+QByteArray aniFile(const QList<QImage> &frames, QPoint hotSpot, int jiffies,
+                   const QByteArray &title) {
     QByteArray header;
     put32(header, 36);
     put32(header, quint32(frames.size())); // frames

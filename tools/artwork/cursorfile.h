@@ -11,4 +11,5 @@
 QByteArray curFile(const QImage &image, QPoint hotSpot);
 
 // frames share the hot spot; each is shown for jiffies sixtieths of a second.
-QByteArray aniFile(const QList<QImage> &frames, QPoint hotSpot, int jiffies, const QByteArray &title);
+QByteArray aniFile(const QList<QImage> &frames, QPoint hotSpot, int jiffies,
+                   const QByteArray &title);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kSize = 32;
 
-QPainterPath arrow(double scale = 1.0)
-{
-    const QPointF pts[] = {{1, 1}, {1, 23}, {6.5, 18}, {10.5, 27}, {14, 25.5}, {10, 16.5}, {17, 16.5}};
+QPainterPath arrow(double scale = 1.0) {
+    const QPointF pts[] = {{1, 1},     {1, 23},    {6.5, 18}, {10.5, 27},
+                           {14, 25.5}, {10, 16.5}, {17, 16.5}};
     QPainterPath path;
     path.moveTo(pts[0]);
     for (const QPointF &pt : pts)
@@ -23,8 +23,7 @@ QPainterPath arrow(double scale = 1.0)
     return path;
 }
 
-QImage canvas()
-{
+QImage canvas() {
     QImage img(kSize, kSize, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
@@ -32,8 +31,7 @@ QImage canvas()
 
 } // namespace
 
-QImage plainArrow()
-{
+QImage plainArrow() {
     QImage img = canvas();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -44,8 +42,7 @@ QImage plainArrow()
     return img;
 }
 
-QList<QImage> blueArrowFrames()
-{
+QList<QImage> blueArrowFrames() {
     QList<QImage> frames;
     const int n = 8;
     for (int f = 0; f < n; ++f) {
@@ -71,8 +68,7 @@ QList<QImage> blueArrowFrames()
     return frames;
 }
 
-QList<QImage> laceArrowFrames()
-{
+QList<QImage> laceArrowFrames() {
     QList<QImage> frames;
     const int n = 6;
     const QPainterPath shape = arrow(1.06);
@@ -96,8 +92,8 @@ QList<QImage> laceArrowFrames()
         p.setBrush(Qt::transparent);
         for (int y = 6; y < 26; y += 4)
             for (int x = 3 + (y / 4) % 2 * 2; x < 16; x += 4)
-                if (shape.contains(QPointF(x - 2, y)) && shape.contains(QPointF(x + 2, y)) && shape.contains(QPointF(x, y + 2.2))
-                    && shape.contains(QPointF(x, y - 2.2)))
+                if (shape.contains(QPointF(x - 2, y)) && shape.contains(QPointF(x + 2, y)) &&
+                    shape.contains(QPointF(x, y + 2.2)) && shape.contains(QPointF(x, y - 2.2)))
                     p.drawEllipse(QPointF(x, y), 0.9, 0.9);
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // A glint travels along the lace

@@ -8,8 +8,7 @@
 
 namespace deco {
 
-Pose figureLayout(const Figure &f)
-{
+Pose figureLayout(const Figure &f) {
     Pose pose;
     const double r = f.height * 0.075;
     pose.headRadius = r;
@@ -23,8 +22,7 @@ Pose figureLayout(const Figure &f)
     return pose;
 }
 
-Pose figure(QPainter &p, const Figure &f)
-{
+Pose figure(QPainter &p, const Figure &f) {
     const Pose pose = figureLayout(f);
     const double r = pose.headRadius;
     const QPointF hc = pose.headCentre;
@@ -45,9 +43,11 @@ Pose figure(QPainter &p, const Figure &f)
             QPainterPath wing;
             const QPointF root(x + side * r * 0.8, sy + r * 0.3);
             wing.moveTo(root);
-            wing.cubicTo(root + QPointF(side * r * 3, -r * 4.5), root + QPointF(side * r * 5.5, -r * 3.5),
+            wing.cubicTo(root + QPointF(side * r * 3, -r * 4.5),
+                         root + QPointF(side * r * 5.5, -r * 3.5),
                          root + QPointF(side * r * 5.2, r * 1.5));
-            wing.cubicTo(root + QPointF(side * r * 4, r * 3.8), root + QPointF(side * r * 2, r * 4.5),
+            wing.cubicTo(root + QPointF(side * r * 4, r * 3.8),
+                         root + QPointF(side * r * 2, r * 4.5),
                          root + QPointF(side * r * 0.5, r * 5));
             wing.closeSubpath();
             p.drawPath(wing);
@@ -61,7 +61,8 @@ Pose figure(QPainter &p, const Figure &f)
     if (f.head == Head::Veil) {
         QPainterPath veil;
         veil.moveTo(hc + QPointF(-r * 1.2, -r * 0.4));
-        veil.cubicTo(hc + QPointF(-r * 1.6, -r * 1.8), hc + QPointF(r * 1.6, -r * 1.8), hc + QPointF(r * 1.2, -r * 0.4));
+        veil.cubicTo(hc + QPointF(-r * 1.6, -r * 1.8), hc + QPointF(r * 1.6, -r * 1.8),
+                     hc + QPointF(r * 1.2, -r * 0.4));
         veil.lineTo(QPointF(x + r * 2.4, sy + (by - sy) * 0.55));
         veil.lineTo(QPointF(x - r * 2.4, sy + (by - sy) * 0.55));
         veil.closeSubpath();
@@ -74,14 +75,16 @@ Pose figure(QPainter &p, const Figure &f)
         p.setBrush(f.robe.darker(115));
         QPainterPath hood;
         hood.moveTo(hc + QPointF(-r * 1.6, r * 1.6));
-        hood.cubicTo(hc + QPointF(-r * 1.8, -r * 1.6), hc + QPointF(r * 0.4, -r * 2.6), hc + QPointF(r * 1.5, r * 1.6));
+        hood.cubicTo(hc + QPointF(-r * 1.8, -r * 1.6), hc + QPointF(r * 0.4, -r * 2.6),
+                     hc + QPointF(r * 1.5, r * 1.6));
         hood.closeSubpath();
         p.drawPath(hood);
     }
     if (f.cloak.isValid()) {
         QPainterPath cloak;
         cloak.moveTo(pose.shoulderLeft + QPointF(-r * 0.3, 0));
-        cloak.cubicTo(QPointF(x - r * 2.6, sy + (by - sy) * 0.4), QPointF(x - r * 3.2, by - r), QPointF(x - r * 3.0, by));
+        cloak.cubicTo(QPointF(x - r * 2.6, sy + (by - sy) * 0.4), QPointF(x - r * 3.2, by - r),
+                      QPointF(x - r * 3.0, by));
         cloak.lineTo(QPointF(x + r * 3.0, by));
         cloak.cubicTo(QPointF(x + r * 3.2, by - r), QPointF(x + r * 2.6, sy + (by - sy) * 0.4),
                       pose.shoulderRight + QPointF(r * 0.3, 0));
@@ -119,9 +122,11 @@ Pose figure(QPainter &p, const Figure &f)
     } else {
         body.moveTo(pose.shoulderLeft);
         body.lineTo(pose.shoulderRight);
-        body.cubicTo(QPointF(x + r * 1.5, sy + (by - sy) * 0.5), QPointF(x + r * 2.4, by - r), QPointF(x + r * 2.5, by));
+        body.cubicTo(QPointF(x + r * 1.5, sy + (by - sy) * 0.5), QPointF(x + r * 2.4, by - r),
+                     QPointF(x + r * 2.5, by));
         body.quadTo(QPointF(x, by + r * 0.25), QPointF(x - r * 2.5, by));
-        body.cubicTo(QPointF(x - r * 2.4, by - r), QPointF(x - r * 1.5, sy + (by - sy) * 0.5), pose.shoulderLeft);
+        body.cubicTo(QPointF(x - r * 2.4, by - r), QPointF(x - r * 1.5, sy + (by - sy) * 0.5),
+                     pose.shoulderLeft);
     }
     body.closeSubpath();
     const QColor bodyColour = f.bare ? f.skin : f.robe;
@@ -144,10 +149,13 @@ Pose figure(QPainter &p, const Figure &f)
     }
 
     // Arms: sleeve then hand
-    for (const auto &[shoulder, hand] : {std::pair{pose.shoulderLeft, pose.handLeft}, std::pair{pose.shoulderRight, pose.handRight}}) {
-        p.setPen(QPen(f.bare ? f.skin.darker(170) : bodyColour.darker(170), r * 0.95, Qt::SolidLine, Qt::RoundCap));
+    for (const auto &[shoulder, hand] : {std::pair{pose.shoulderLeft, pose.handLeft},
+                                         std::pair{pose.shoulderRight, pose.handRight}}) {
+        p.setPen(QPen(f.bare ? f.skin.darker(170) : bodyColour.darker(170), r * 0.95, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawLine(shoulder, hand);
-        p.setPen(QPen(f.bare ? f.skin : bodyColour.lighter(105), r * 0.75, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(
+            QPen(f.bare ? f.skin : bodyColour.lighter(105), r * 0.75, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(shoulder, hand);
         p.setPen(outline(r * 0.06, f.skin.darker(150)));
         p.setBrush(f.skin);
@@ -165,7 +173,8 @@ Pose figure(QPainter &p, const Figure &f)
         p.setPen(Qt::NoPen);
         p.drawEllipse(hc + QPointF(-r * 0.35, -r * 0.05), r * 0.25, r * 0.3);
         p.drawEllipse(hc + QPointF(r * 0.35, -r * 0.05), r * 0.25, r * 0.3);
-        p.drawPolygon(QPolygonF({hc + QPointF(0, r * 0.2), hc + QPointF(-r * 0.12, r * 0.45), hc + QPointF(r * 0.12, r * 0.45)}));
+        p.drawPolygon(QPolygonF({hc + QPointF(0, r * 0.2), hc + QPointF(-r * 0.12, r * 0.45),
+                                 hc + QPointF(r * 0.12, r * 0.45)}));
         p.setPen(QPen(kInk, r * 0.06));
         for (int i = -2; i <= 2; ++i)
             p.drawLine(hc + QPointF(i * r * 0.12, r * 0.6), hc + QPointF(i * r * 0.12, r * 0.85));
@@ -176,7 +185,8 @@ Pose figure(QPainter &p, const Figure &f)
             p.setBrush(f.hair);
             QPainterPath hair;
             hair.moveTo(hc + QPointF(-r * 1.05, r * 0.3));
-            hair.cubicTo(hc + QPointF(-r * 1.2, -r * 1.5), hc + QPointF(r * 1.2, -r * 1.5), hc + QPointF(r * 1.05, r * 0.3));
+            hair.cubicTo(hc + QPointF(-r * 1.2, -r * 1.5), hc + QPointF(r * 1.2, -r * 1.5),
+                         hc + QPointF(r * 1.05, r * 0.3));
             hair.quadTo(hc + QPointF(r * 0.6, -r * 0.6), hc + QPointF(0, -r * 0.55));
             hair.quadTo(hc + QPointF(-r * 0.6, -r * 0.6), hc + QPointF(-r * 1.05, r * 0.3));
             p.drawPath(hair);
@@ -184,8 +194,10 @@ Pose figure(QPainter &p, const Figure &f)
         // Closed, serene eyes
         p.setPen(QPen(f.skin.darker(200), r * 0.08, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(hc.x() - r * 0.55, hc.y() - r * 0.05, r * 0.4, r * 0.25), 180 * 16, 180 * 16);
-        p.drawArc(QRectF(hc.x() + r * 0.15, hc.y() - r * 0.05, r * 0.4, r * 0.25), 180 * 16, 180 * 16);
+        p.drawArc(QRectF(hc.x() - r * 0.55, hc.y() - r * 0.05, r * 0.4, r * 0.25), 180 * 16,
+                  180 * 16);
+        p.drawArc(QRectF(hc.x() + r * 0.15, hc.y() - r * 0.05, r * 0.4, r * 0.25), 180 * 16,
+                  180 * 16);
         p.drawLine(hc + QPointF(-r * 0.2, r * 0.55), hc + QPointF(r * 0.2, r * 0.55));
     }
     if (f.beard) {
@@ -240,8 +252,10 @@ Pose figure(QPainter &p, const Figure &f)
         p.setBrush(kCrimson);
         QPainterPath plume;
         plume.moveTo(hc.x(), top - r * 0.2);
-        plume.cubicTo(hc.x() - r * 0.5, top - r * 1.6, hc.x() - r * 2.0, top - r * 1.4, hc.x() - r * 2.4, top - r * 0.2);
-        plume.cubicTo(hc.x() - r * 1.5, top - r * 0.9, hc.x() - r * 0.6, top - r * 0.6, hc.x(), top - r * 0.2);
+        plume.cubicTo(hc.x() - r * 0.5, top - r * 1.6, hc.x() - r * 2.0, top - r * 1.4,
+                      hc.x() - r * 2.4, top - r * 0.2);
+        plume.cubicTo(hc.x() - r * 1.5, top - r * 0.9, hc.x() - r * 0.6, top - r * 0.6, hc.x(),
+                      top - r * 0.2);
         p.drawPath(plume);
         break;
     }
@@ -252,8 +266,10 @@ Pose figure(QPainter &p, const Figure &f)
         p.setBrush(kIvory);
         QPainterPath feather;
         feather.moveTo(hc.x() + r * 0.6, top - r * 0.2);
-        feather.cubicTo(hc.x() + r * 1.4, top - r * 1.2, hc.x() + r * 2.2, top - r * 1.6, hc.x() + r * 2.6, top - r * 2.0);
-        feather.cubicTo(hc.x() + r * 1.9, top - r * 0.8, hc.x() + r * 1.3, top - r * 0.3, hc.x() + r * 0.6, top - r * 0.2);
+        feather.cubicTo(hc.x() + r * 1.4, top - r * 1.2, hc.x() + r * 2.2, top - r * 1.6,
+                        hc.x() + r * 2.6, top - r * 2.0);
+        feather.cubicTo(hc.x() + r * 1.9, top - r * 0.8, hc.x() + r * 1.3, top - r * 0.3,
+                        hc.x() + r * 0.6, top - r * 0.2);
         p.drawPath(feather);
         break;
     }
@@ -263,9 +279,11 @@ Pose figure(QPainter &p, const Figure &f)
         for (int side : {-1, 1}) {
             QPainterPath horn;
             horn.moveTo(hc + QPointF(side * r * 0.5, -r * 0.7));
-            horn.cubicTo(hc + QPointF(side * r * 1.0, -r * 1.6), hc + QPointF(side * r * 1.8, -r * 1.8),
+            horn.cubicTo(hc + QPointF(side * r * 1.0, -r * 1.6),
+                         hc + QPointF(side * r * 1.8, -r * 1.8),
                          hc + QPointF(side * r * 1.6, -r * 2.6));
-            horn.cubicTo(hc + QPointF(side * r * 1.2, -r * 1.8), hc + QPointF(side * r * 0.6, -r * 1.4),
+            horn.cubicTo(hc + QPointF(side * r * 1.2, -r * 1.8),
+                         hc + QPointF(side * r * 0.6, -r * 1.4),
                          hc + QPointF(side * r * 0.1, -r * 0.9));
             horn.closeSubpath();
             p.drawPath(horn);
@@ -283,8 +301,7 @@ Pose figure(QPainter &p, const Figure &f)
     return pose;
 }
 
-void throne(QPainter &p, QPointF base, double height, QColor colour, QColor trim)
-{
+void throne(QPainter &p, QPointF base, double height, QColor colour, QColor trim) {
     const double w = height * 0.62;
     p.save();
     p.setPen(outline(height * 0.01, trim.darker(140)));
@@ -310,12 +327,12 @@ void throne(QPainter &p, QPointF base, double height, QColor colour, QColor trim
     p.setPen(QPen(trim, height * 0.015));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(base.x() - w * 0.4, base.y() - height * 0.78, w * 0.8, height * 0.75));
-    sunburst(p, QPointF(base.x(), base.y() - height * 0.6), height * 0.05, height * 0.2, 12, trim, 180, 180);
+    sunburst(p, QPointF(base.x(), base.y() - height * 0.6), height * 0.05, height * 0.2, 12, trim,
+             180, 180);
     p.restore();
 }
 
-void horse(QPainter &p, QPointF ground, double length, QColor body, bool facingRight, double gait)
-{
+void horse(QPainter &p, QPointF ground, double length, QColor body, bool facingRight, double gait) {
     p.save();
     p.translate(ground);
     if (!facingRight)
@@ -366,14 +383,14 @@ void horse(QPainter &p, QPointF ground, double length, QColor body, bool facingR
     mane.cubicTo(L * 0.34, -L * 0.92, L * 0.3, -L * 0.8, L * 0.27, -L * 0.68);
     mane.closeSubpath();
     p.drawPath(mane);
-    p.drawPolygon(QPolygonF({QPointF(L * 0.45, -L * 1.04), QPointF(L * 0.47, -L * 1.13), QPointF(L * 0.5, -L * 1.02)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(L * 0.45, -L * 1.04), QPointF(L * 0.47, -L * 1.13), QPointF(L * 0.5, -L * 1.02)}));
     p.setBrush(kInk);
     p.drawEllipse(QPointF(L * 0.52, -L * 0.97), L * 0.012, L * 0.012);
     p.restore();
 }
 
-void lion(QPainter &p, QPointF ground, double length, bool facingRight)
-{
+void lion(QPainter &p, QPointF ground, double length, bool facingRight) {
     p.save();
     p.translate(ground);
     if (!facingRight)
@@ -403,8 +420,7 @@ void lion(QPainter &p, QPointF ground, double length, bool facingRight)
     p.restore();
 }
 
-void dog(QPainter &p, QPointF ground, double length, QColor body, bool facingRight, bool howling)
-{
+void dog(QPainter &p, QPointF ground, double length, QColor body, bool facingRight, bool howling) {
     p.save();
     p.translate(ground);
     if (!facingRight)
@@ -426,9 +442,10 @@ void dog(QPainter &p, QPointF ground, double length, QColor body, bool facingRig
     p.rotate(howling ? -50 : -15);
     p.drawRect(QRectF(0, -L * 0.06, L * 0.18, L * 0.12));
     p.drawEllipse(QPointF(L * 0.22, 0), L * 0.1, L * 0.09);
-    p.drawPolygon(QPolygonF({QPointF(L * 0.25, -L * 0.05), QPointF(L * 0.42, -L * 0.02), QPointF(L * 0.42, L * 0.03),
-                             QPointF(L * 0.25, L * 0.06)}));
-    p.drawPolygon(QPolygonF({QPointF(L * 0.15, -L * 0.06), QPointF(L * 0.18, -L * 0.2), QPointF(L * 0.24, -L * 0.07)}));
+    p.drawPolygon(QPolygonF({QPointF(L * 0.25, -L * 0.05), QPointF(L * 0.42, -L * 0.02),
+                             QPointF(L * 0.42, L * 0.03), QPointF(L * 0.25, L * 0.06)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(L * 0.15, -L * 0.06), QPointF(L * 0.18, -L * 0.2), QPointF(L * 0.24, -L * 0.07)}));
     p.restore();
     p.restore();
 }

@@ -8,18 +8,20 @@
 
 namespace deco {
 
-QColor suitColour(int suit)
-{
+QColor suitColour(int suit) {
     switch (suit) {
-    case Batons: return QColor(196, 84, 40);
-    case Cups: return QColor(36, 118, 168);
-    case Swords: return QColor(120, 132, 172);
-    default: return QColor(60, 132, 74);
+    case Batons:
+        return QColor(196, 84, 40);
+    case Cups:
+        return QColor(36, 118, 168);
+    case Swords:
+        return QColor(120, 132, 172);
+    default:
+        return QColor(60, 132, 74);
     }
 }
 
-QFont serif(double pixelSize, bool bold)
-{
+QFont serif(double pixelSize, bool bold) {
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     f.setPixelSize(qMax(1, int(std::lround(pixelSize))));
@@ -29,8 +31,7 @@ QFont serif(double pixelSize, bool bold)
     return f;
 }
 
-QPainterPath starPath(QPointF c, double r, int points, double innerRatio, double rotationDeg)
-{
+QPainterPath starPath(QPointF c, double r, int points, double innerRatio, double rotationDeg) {
     QPainterPath path;
     for (int i = 0; i < points * 2; ++i) {
         const double a = rotationDeg + i * 180.0 / points;
@@ -41,8 +42,7 @@ QPainterPath starPath(QPointF c, double r, int points, double innerRatio, double
     return path;
 }
 
-void star(QPainter &p, QPointF c, double r, int points, QColor fill, double innerRatio)
-{
+void star(QPainter &p, QPointF c, double r, int points, QColor fill, double innerRatio) {
     p.save();
     p.setPen(outline(r * 0.06, fill.darker(160)));
     p.setBrush(fill);
@@ -50,8 +50,7 @@ void star(QPainter &p, QPointF c, double r, int points, QColor fill, double inne
     p.restore();
 }
 
-void sparkle(QPainter &p, QPointF c, double r, QColor fill)
-{
+void sparkle(QPainter &p, QPointF c, double r, QColor fill) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
@@ -59,8 +58,8 @@ void sparkle(QPainter &p, QPointF c, double r, QColor fill)
     p.restore();
 }
 
-void sunburst(QPainter &p, QPointF c, double r0, double r1, int rays, QColor colour, double startDeg, double spanDeg)
-{
+void sunburst(QPainter &p, QPointF c, double r0, double r1, int rays, QColor colour,
+              double startDeg, double spanDeg) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -77,8 +76,7 @@ void sunburst(QPainter &p, QPointF c, double r0, double r1, int rays, QColor col
     p.restore();
 }
 
-void sun(QPainter &p, QPointF c, double r, bool face)
-{
+void sun(QPainter &p, QPointF c, double r, bool face) {
     p.save();
     QRadialGradient glow(c, r * 2.2);
     glow.setColorAt(0, QColor(255, 220, 120, 150));
@@ -119,8 +117,7 @@ void sun(QPainter &p, QPointF c, double r, bool face)
     p.restore();
 }
 
-void moon(QPainter &p, QPointF c, double r, double phase, QColor lit, QColor dark)
-{
+void moon(QPainter &p, QPointF c, double r, double phase, QColor lit, QColor dark) {
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(dark);
@@ -148,8 +145,7 @@ void moon(QPainter &p, QPointF c, double r, double phase, QColor lit, QColor dar
     p.restore();
 }
 
-void crescent(QPainter &p, QPointF c, double r, double angleDeg, QColor fill)
-{
+void crescent(QPainter &p, QPointF c, double r, double angleDeg, QColor fill) {
     QPainterPath outer;
     outer.addEllipse(c, r, r);
     QPainterPath inner;
@@ -161,8 +157,7 @@ void crescent(QPainter &p, QPointF c, double r, double angleDeg, QColor fill)
     p.restore();
 }
 
-void cloud(QPainter &p, QPointF c, double w, QColor fill)
-{
+void cloud(QPainter &p, QPointF c, double w, QColor fill) {
     QPainterPath path;
     const double h = w * 0.32;
     path.addEllipse(QPointF(c.x() - w * 0.28, c.y() + h * 0.1), w * 0.22, h * 0.5);
@@ -181,8 +176,7 @@ void cloud(QPainter &p, QPointF c, double w, QColor fill)
     p.restore();
 }
 
-void waves(QPainter &p, QRectF r, int rows, QColor line)
-{
+void waves(QPainter &p, QRectF r, int rows, QColor line) {
     p.save();
     p.setPen(QPen(line, r.height() / rows * 0.18, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -194,14 +188,14 @@ void waves(QPainter &p, QRectF r, int rows, QColor line)
         const double shift = (i % 2) * wl / 2;
         w.moveTo(r.left() - wl + shift, y);
         for (double x = r.left() - wl + shift; x < r.right() + wl; x += wl)
-            w.quadTo(x + wl / 4, y - step * 0.35, x + wl / 2, y), w.quadTo(x + wl * 3 / 4, y + step * 0.35, x + wl, y);
+            w.quadTo(x + wl / 4, y - step * 0.35, x + wl / 2, y),
+                w.quadTo(x + wl * 3 / 4, y + step * 0.35, x + wl, y);
         p.drawPath(w);
     }
     p.restore();
 }
 
-void hills(QPainter &p, QRectF r, QColor fill, int humps, double phase)
-{
+void hills(QPainter &p, QRectF r, QColor fill, int humps, double phase) {
     QPainterPath path;
     path.moveTo(r.bottomLeft());
     const int n = 64;
@@ -219,8 +213,7 @@ void hills(QPainter &p, QRectF r, QColor fill, int humps, double phase)
     p.restore();
 }
 
-void flames(QPainter &p, QRectF r, int tongues, QColor outer, QColor inner)
-{
+void flames(QPainter &p, QRectF r, int tongues, QColor outer, QColor inner) {
     p.save();
     p.setPen(Qt::NoPen);
     const double w = r.width() / tongues;
@@ -232,10 +225,10 @@ void flames(QPainter &p, QRectF r, int tongues, QColor outer, QColor inner)
             const double h = r.height() * s * (0.7 + 0.3 * std::fabs(std::sin(i * 2.3)));
             QPainterPath t;
             t.moveTo(cx - w * 0.55 * s, r.bottom());
-            t.cubicTo(cx - w * 0.6 * s, r.bottom() - h * 0.5, cx + w * 0.2, r.bottom() - h * 0.7, cx + w * 0.1,
-                      r.bottom() - h);
-            t.cubicTo(cx + w * 0.5 * s, r.bottom() - h * 0.6, cx + w * 0.6 * s, r.bottom() - h * 0.3,
-                      cx + w * 0.55 * s, r.bottom());
+            t.cubicTo(cx - w * 0.6 * s, r.bottom() - h * 0.5, cx + w * 0.2, r.bottom() - h * 0.7,
+                      cx + w * 0.1, r.bottom() - h);
+            t.cubicTo(cx + w * 0.5 * s, r.bottom() - h * 0.6, cx + w * 0.6 * s,
+                      r.bottom() - h * 0.3, cx + w * 0.55 * s, r.bottom());
             t.closeSubpath();
             p.drawPath(t);
         }
@@ -243,14 +236,14 @@ void flames(QPainter &p, QRectF r, int tongues, QColor outer, QColor inner)
     p.restore();
 }
 
-void lemniscate(QPainter &p, QPointF c, double w, QColor colour)
-{
+void lemniscate(QPainter &p, QPointF c, double w, QColor colour) {
     QPainterPath path;
     const int n = 96;
     for (int i = 0; i <= n; ++i) {
         const double t = 2 * kPi * i / n;
         const double d = 1 + std::sin(t) * std::sin(t);
-        const QPointF pt(c.x() + w * 0.5 * std::cos(t) / d, c.y() + w * 0.5 * std::sin(t) * std::cos(t) / d);
+        const QPointF pt(c.x() + w * 0.5 * std::cos(t) / d,
+                         c.y() + w * 0.5 * std::sin(t) * std::cos(t) / d);
         i == 0 ? path.moveTo(pt) : path.lineTo(pt);
     }
     p.save();
@@ -260,8 +253,7 @@ void lemniscate(QPainter &p, QPointF c, double w, QColor colour)
     p.restore();
 }
 
-void pillar(QPainter &p, QRectF r, QColor body, QColor letterColour, const QString &letter)
-{
+void pillar(QPainter &p, QRectF r, QColor body, QColor letterColour, const QString &letter) {
     p.save();
     const double cap = r.width() * 0.45;
     QLinearGradient g(r.topLeft(), r.topRight());
@@ -270,10 +262,12 @@ void pillar(QPainter &p, QRectF r, QColor body, QColor letterColour, const QStri
     g.setColorAt(1, body.darker(150));
     p.setPen(outline(1.5, kGoldDark));
     p.setBrush(g);
-    p.drawRect(QRectF(r.left() + r.width() * 0.1, r.top() + cap, r.width() * 0.8, r.height() - 2 * cap));
+    p.drawRect(
+        QRectF(r.left() + r.width() * 0.1, r.top() + cap, r.width() * 0.8, r.height() - 2 * cap));
     p.setBrush(kGold);
     p.drawRect(QRectF(r.left(), r.top(), r.width(), cap * 0.5));
-    p.drawRect(QRectF(r.left() + r.width() * 0.05, r.top() + cap * 0.5, r.width() * 0.9, cap * 0.5));
+    p.drawRect(
+        QRectF(r.left() + r.width() * 0.05, r.top() + cap * 0.5, r.width() * 0.9, cap * 0.5));
     p.drawRect(QRectF(r.left() + r.width() * 0.05, r.bottom() - cap, r.width() * 0.9, cap * 0.5));
     p.drawRect(QRectF(r.left(), r.bottom() - cap * 0.5, r.width(), cap * 0.5));
     // Fluting
@@ -285,13 +279,13 @@ void pillar(QPainter &p, QRectF r, QColor body, QColor letterColour, const QStri
     if (!letter.isEmpty()) {
         p.setPen(letterColour);
         p.setFont(serif(r.width() * 0.55));
-        p.drawText(QRectF(r.left(), r.top() + cap * 1.4, r.width(), r.width() * 0.8), Qt::AlignCenter, letter);
+        p.drawText(QRectF(r.left(), r.top() + cap * 1.4, r.width(), r.width() * 0.8),
+                   Qt::AlignCenter, letter);
     }
     p.restore();
 }
 
-void rose(QPainter &p, QPointF c, double r, QColor petals)
-{
+void rose(QPainter &p, QPointF c, double r, QColor petals) {
     p.save();
     p.setPen(outline(r * 0.08, petals.darker(160)));
     p.setBrush(petals);
@@ -302,8 +296,7 @@ void rose(QPainter &p, QPointF c, double r, QColor petals)
     p.restore();
 }
 
-void lightning(QPainter &p, QPointF from, QPointF to, double width)
-{
+void lightning(QPainter &p, QPointF from, QPointF to, double width) {
     const QPointF d = to - from;
     const QPointF n(-d.y(), d.x());
     const double len = std::hypot(d.x(), d.y());
@@ -327,8 +320,7 @@ void lightning(QPainter &p, QPointF from, QPointF to, double width)
     p.restore();
 }
 
-void baton(QPainter &p, QPointF c, double size, double angleDeg)
-{
+void baton(QPainter &p, QPointF c, double size, double angleDeg) {
     p.save();
     p.translate(c);
     p.rotate(angleDeg);
@@ -367,8 +359,7 @@ void baton(QPainter &p, QPointF c, double size, double angleDeg)
     p.restore();
 }
 
-void cup(QPainter &p, QPointF c, double size, double angleDeg)
-{
+void cup(QPainter &p, QPointF c, double size, double angleDeg) {
     p.save();
     p.translate(c);
     p.rotate(angleDeg);
@@ -402,8 +393,7 @@ void cup(QPainter &p, QPointF c, double size, double angleDeg)
     p.restore();
 }
 
-void sword(QPainter &p, QPointF c, double size, double angleDeg)
-{
+void sword(QPainter &p, QPointF c, double size, double angleDeg) {
     p.save();
     p.translate(c);
     p.rotate(angleDeg);
@@ -414,8 +404,9 @@ void sword(QPainter &p, QPointF c, double size, double angleDeg)
     g.setColorAt(1, QColor(120, 130, 150));
     p.setPen(outline(s * 0.008, QColor(80, 86, 110)));
     p.setBrush(g);
-    p.drawPolygon(QPolygonF({QPointF(0, -s * 0.5), QPointF(s * 0.038, -s * 0.42), QPointF(s * 0.034, s * 0.22),
-                             QPointF(-s * 0.034, s * 0.22), QPointF(-s * 0.038, -s * 0.42)}));
+    p.drawPolygon(QPolygonF({QPointF(0, -s * 0.5), QPointF(s * 0.038, -s * 0.42),
+                             QPointF(s * 0.034, s * 0.22), QPointF(-s * 0.034, s * 0.22),
+                             QPointF(-s * 0.038, -s * 0.42)}));
     p.drawLine(QPointF(0, -s * 0.44), QPointF(0, s * 0.2));
     p.setPen(outline(s * 0.01, kGoldDark));
     p.setBrush(kGold);
@@ -437,8 +428,7 @@ void sword(QPainter &p, QPointF c, double size, double angleDeg)
     p.restore();
 }
 
-void pentacle(QPainter &p, QPointF c, double size, double angleDeg)
-{
+void pentacle(QPainter &p, QPointF c, double size, double angleDeg) {
     p.save();
     p.translate(c);
     p.rotate(angleDeg);
@@ -462,13 +452,20 @@ void pentacle(QPainter &p, QPointF c, double size, double angleDeg)
     p.restore();
 }
 
-void suitTool(QPainter &p, int suit, QPointF c, double size, double angleDeg)
-{
+void suitTool(QPainter &p, int suit, QPointF c, double size, double angleDeg) {
     switch (suit) {
-    case Batons: baton(p, c, size, angleDeg); break;
-    case Cups: cup(p, c, size * 0.55, angleDeg); break;
-    case Swords: sword(p, c, size, angleDeg); break;
-    default: pentacle(p, c, size * 0.5, angleDeg); break;
+    case Batons:
+        baton(p, c, size, angleDeg);
+        break;
+    case Cups:
+        cup(p, c, size * 0.55, angleDeg);
+        break;
+    case Swords:
+        sword(p, c, size, angleDeg);
+        break;
+    default:
+        pentacle(p, c, size * 0.5, angleDeg);
+        break;
     }
 }
 

@@ -13,8 +13,7 @@ namespace {
 
 using namespace deco;
 
-void frame(QPainter &p, QRectF r)
-{
+void frame(QPainter &p, QRectF r) {
     QLinearGradient bg(r.topLeft(), r.bottomLeft());
     bg.setColorAt(0, QColor(24, 30, 64));
     bg.setColorAt(1, kNightDeep);
@@ -25,15 +24,16 @@ void frame(QPainter &p, QRectF r)
     p.drawRoundedRect(r.adjusted(8, 8, -8, -8), 12, 12);
     p.setPen(QPen(kGold.darker(130), 1.5));
     p.drawRoundedRect(r.adjusted(18, 18, -18, -18), 6, 6);
-    for (const QPointF &c : {r.topLeft() + QPointF(18, 18), r.topRight() + QPointF(-18, 18),
-                             r.bottomRight() + QPointF(-18, -18), r.bottomLeft() + QPointF(18, -18)}) {
-        const double start = c.x() < r.center().x() ? (c.y() < r.center().y() ? 0 : 270) : (c.y() < r.center().y() ? 90 : 180);
+    for (const QPointF &c :
+         {r.topLeft() + QPointF(18, 18), r.topRight() + QPointF(-18, 18),
+          r.bottomRight() + QPointF(-18, -18), r.bottomLeft() + QPointF(18, -18)}) {
+        const double start = c.x() < r.center().x() ? (c.y() < r.center().y() ? 0 : 270)
+                                                    : (c.y() < r.center().y() ? 90 : 180);
         sunburst(p, c, 5, 34, 5, kGold, start + 9, 90);
     }
 }
 
-void crystalBall(QPainter &p, QPointF c, double r)
-{
+void crystalBall(QPainter &p, QPointF c, double r) {
     p.setPen(QPen(kGoldDark, 2));
     QLinearGradient brass(QPointF(c.x() - r, 0), QPointF(c.x() + r, 0));
     brass.setColorAt(0, kGoldDark);
@@ -67,8 +67,7 @@ void crystalBall(QPainter &p, QPointF c, double r)
     p.drawEllipse(c + QPointF(-r * 0.4, -r * 0.42), r * 0.17, r * 0.1);
 }
 
-void cardBack(QPainter &p, QPointF c, double h, double angle)
-{
+void cardBack(QPainter &p, QPointF c, double h, double angle) {
     p.save();
     p.translate(c);
     p.rotate(angle);
@@ -83,46 +82,46 @@ void cardBack(QPainter &p, QPointF c, double h, double angle)
     p.restore();
 }
 
-void drawTitle(QPainter &p, QRectF r)
-{
+void drawTitle(QPainter &p, QRectF r) {
     frame(p, r);
     const QPointF c = r.center();
     crescent(p, QPointF(c.x(), r.top() + 110), 46, -90, kGold);
     for (int i = 0; i < 12; ++i) {
         const double a = -90 + i * 30;
-        star(p, c + QPointF(std::cos(a * M_PI / 180) * 140, std::sin(a * M_PI / 180) * 140 + 20), i % 3 ? 8 : 14, 5,
-             i % 2 ? kIvory : kGold);
+        star(p, c + QPointF(std::cos(a * M_PI / 180) * 140, std::sin(a * M_PI / 180) * 140 + 20),
+             i % 3 ? 8 : 14, 5, i % 2 ? kIvory : kGold);
     }
     crystalBall(p, c + QPointF(0, 10), 92);
     p.setPen(QPen(kGold, 2));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(r.left() + 60, r.bottom() - 90 + i * 12), QPointF(r.right() - 60, r.bottom() - 90 + i * 12));
+        p.drawLine(QPointF(r.left() + 60, r.bottom() - 90 + i * 12),
+                   QPointF(r.right() - 60, r.bottom() - 90 + i * 12));
     star(p, QPointF(c.x(), r.bottom() - 78), 12, 8, kIvory, 0.45);
 }
 
-void drawSun(QPainter &p, QRectF r)
-{
+void drawSun(QPainter &p, QRectF r) {
     frame(p, r);
     sun(p, r.center() + QPointF(0, -20), r.width() * 0.22, true);
-    hills(p, QRectF(r.left() + 20, r.bottom() - 110, r.width() - 40, 90), QColor(120, 60, 50), 2, 0.5);
+    hills(p, QRectF(r.left() + 20, r.bottom() - 110, r.width() - 40, 90), QColor(120, 60, 50), 2,
+          0.5);
     for (int i = 0; i < 4; ++i)
         sparkle(p, QPointF(r.left() + 60 + i * (r.width() - 120) / 3, r.top() + 60), 9);
 }
 
-void drawMoon(QPainter &p, QRectF r)
-{
+void drawMoon(QPainter &p, QRectF r) {
     frame(p, r);
     moon(p, r.center() + QPointF(0, -30), r.width() * 0.24, 0.3, kIvory, QColor(40, 46, 86));
     for (int i = 0; i < 9; ++i)
-        star(p, QPointF(r.left() + 50 + std::fmod(i * 97.0, r.width() - 100), r.top() + 50 + std::fmod(i * 61.0, r.height() * 0.55)),
+        star(p,
+             QPointF(r.left() + 50 + std::fmod(i * 97.0, r.width() - 100),
+                     r.top() + 50 + std::fmod(i * 61.0, r.height() * 0.55)),
              5 + (i % 3) * 3, 5, i % 2 ? kIvory : kGold);
     cloud(p, QPointF(r.center().x() - 40, r.bottom() - 120), 170, QColor(180, 190, 220));
     cloud(p, QPointF(r.center().x() + 60, r.bottom() - 90), 150, QColor(150, 160, 200));
     waves(p, QRectF(r.left() + 20, r.bottom() - 70, r.width() - 40, 50), 3, QColor(120, 170, 220));
 }
 
-void drawCrystalBall(QPainter &p, QRectF r)
-{
+void drawCrystalBall(QPainter &p, QRectF r) {
     frame(p, r);
     const QPointF c = r.center() + QPointF(0, 10);
     cardBack(p, c + QPointF(-80, -70), 190, -22);
@@ -133,24 +132,30 @@ void drawCrystalBall(QPainter &p, QRectF r)
 
 } // namespace
 
-QImage decorPicture(DecorPicture which, QSize pixels)
-{
+QImage decorPicture(DecorPicture which, QSize pixels) {
     QImage img(pixels, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), QSizeF(pixels));
     switch (which) {
-    case DecorPicture::Title: drawTitle(p, r); break;
-    case DecorPicture::Sun: drawSun(p, r); break;
-    case DecorPicture::Moon: drawMoon(p, r); break;
-    case DecorPicture::CrystalBall: drawCrystalBall(p, r); break;
+    case DecorPicture::Title:
+        drawTitle(p, r);
+        break;
+    case DecorPicture::Sun:
+        drawSun(p, r);
+        break;
+    case DecorPicture::Moon:
+        drawMoon(p, r);
+        break;
+    case DecorPicture::CrystalBall:
+        drawCrystalBall(p, r);
+        break;
     }
     return img;
 }
 
-QImage programIcon(int size)
-{
+QImage programIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);

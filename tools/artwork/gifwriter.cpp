@@ -19,12 +19,13 @@ constexpr int kBlack = 0;
 constexpr int kBlackTwin = 1;
 constexpr int kFirstFree = 2;
 
-int key15(QRgb c) { return (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3); }
+int key15(QRgb c) {
+    return (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3);
+}
 
 struct Box {
     std::vector<std::pair<int, int>> colours; // key15, count
-    long weight() const
-    {
+    long weight() const {
         long w = 0;
         for (const auto &c : colours)
             w += c.second;
@@ -32,12 +33,13 @@ struct Box {
     }
 };
 
-int channel(int key, int ch) { return (key >> (10 - 5 * ch)) & 31; }
+int channel(int key, int ch) {
+    return (key >> (10 - 5 * ch)) & 31;
+}
 
 // Median cut over the 15-bit histogram of all frames: deterministic and good
 // enough for smooth glows at these sizes.
-QVector<QRgb> buildPalette(const QList<GifFrame> &frames, int size)
-{
+QVector<QRgb> buildPalette(const QList<GifFrame> &frames, int size) {
     std::vector<int> histogram(32768, 0);
     for (const GifFrame &f : frames) {
         const QImage img = f.image.convertToFormat(QImage::Format_RGB32);
@@ -68,7 +70,8 @@ QVector<QRgb> buildPalette(const QList<GifFrame> &frames, int size)
                     lo = std::min(lo, channel(c.first, ch));
                     hi = std::max(hi, channel(c.first, ch));
                 }
-                const long score = static_cast<long>(hi - lo) * (hi - lo) * (1 + boxes[b].weight() / 64);
+                const long score =
+                    static_cast<long>(hi - lo) * (hi - lo) * (1 + boxes[b].weight() / 64);
                 if (score > bestScore) {
                     bestScore = score;
                     best = b;
@@ -116,8 +119,7 @@ struct Encoded {
     QList<qsizetype> frameStart; // offset of each frame's Graphic Control Extension
 };
 
-int writeToArray(GifFileType *gif, const GifByteType *data, int len)
-{
+int writeToArray(GifFileType *gif, const GifByteType *data, int len) {
     static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(data), len);
     return len;
 }
@@ -128,8 +130,8 @@ struct IndexedFrame {
     int delayCs;
 };
 
-Encoded encode(QSize screen, const QVector<QRgb> &palette, const std::vector<IndexedFrame> &frames)
-{
+Encoded encode(QSize screen, const QVector<QRgb> &palette,
+               const std::vector<IndexedFrame> &frames) {
     Encoded out;
     int error = 0;
     GifFileType *gif = EGifOpen(&out.bytes, writeToArray, &error);
@@ -146,9 +148,9 @@ Encoded encode(QSize screen, const QVector<QRgb> &palette, const std::vector<Ind
 
     // Loop forever: NETSCAPE2.0 with a loop count of 0.
     const unsigned char loop[3] = {1, 0, 0};
-    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK
-         && EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK
-         && EGifPutExtensionBlock(gif, 3, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+    ok = ok && EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+         EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_OK &&
+         EGifPutExtensionBlock(gif, 3, loop) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
 
     for (const IndexedFrame &f : frames) {
         if (!ok)
@@ -156,13 +158,14 @@ Encoded encode(QSize screen, const QVector<QRgb> &palette, const std::vector<Ind
         out.frameStart.push_back(out.bytes.size());
         // Disposal 2 (restore to background): the area a frame covered goes back
         // to black, as each frame stands on its own.
-        const unsigned char gce[4] = {2 << 2, GifByteType(f.delayCs & 0xff), GifByteType(f.delayCs >> 8), 0};
-        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce) == GIF_OK
-             && EGifPutImageDesc(gif, f.rect.x(), f.rect.y(), f.rect.width(), f.rect.height(), false, nullptr)
-                    == GIF_OK;
+        const unsigned char gce[4] = {2 << 2, GifByteType(f.delayCs & 0xff),
+                                      GifByteType(f.delayCs >> 8), 0};
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, gce) == GIF_OK &&
+             EGifPutImageDesc(gif, f.rect.x(), f.rect.y(), f.rect.width(), f.rect.height(), false,
+                              nullptr) == GIF_OK;
         for (int y = 0; ok && y < f.rect.height(); ++y)
-            ok = EGifPutLine(gif, const_cast<GifPixelType *>(f.pixels.data()) + y * f.rect.width(), f.rect.width())
-                 == GIF_OK;
+            ok = EGifPutLine(gif, const_cast<GifPixelType *>(f.pixels.data()) + y * f.rect.width(),
+                             f.rect.width()) == GIF_OK;
     }
     if (EGifCloseFile(gif, &error) != GIF_OK || !ok)
         throw std::runtime_error("GIF encoder failed");
@@ -171,8 +174,7 @@ Encoded encode(QSize screen, const QVector<QRgb> &palette, const std::vector<Ind
 
 } // namespace
 
-QList<qsizetype> frameMarkers(const QByteArray &data)
-{
+QList<qsizetype> frameMarkers(const QByteArray &data) {
     QList<qsizetype> found;
     for (qsizetype i = data.indexOf(QByteArrayView("\x00\x21\xF9", 3)); i >= 0;
          i = data.indexOf(QByteArrayView("\x00\x21\xF9", 3), i + 1))
@@ -180,8 +182,7 @@ QList<qsizetype> frameMarkers(const QByteArray &data)
     return found;
 }
 
-QByteArray encodeGif(const QList<GifFrame> &frames)
-{
+QByteArray encodeGif(const QList<GifFrame> &frames) {
     if (frames.isEmpty())
         throw std::runtime_error("an animation needs at least one frame");
     const QSize screen = frames.first().image.size();
@@ -191,14 +192,15 @@ QByteArray encodeGif(const QList<GifFrame> &frames)
     // The colour table must not hold the marker bytes either; nudging one
     // channel by a step is invisible.
     for (int i = 0; i + 1 < palette.size(); ++i) {
-        const unsigned char b[6] = {uchar(qRed(palette[i])), uchar(qGreen(palette[i])), uchar(qBlue(palette[i])),
-                                    uchar(qRed(palette[i + 1])), uchar(qGreen(palette[i + 1])),
-                                    uchar(qBlue(palette[i + 1]))};
+        const unsigned char b[6] = {uchar(qRed(palette[i])),       uchar(qGreen(palette[i])),
+                                    uchar(qBlue(palette[i])),      uchar(qRed(palette[i + 1])),
+                                    uchar(qGreen(palette[i + 1])), uchar(qBlue(palette[i + 1]))};
         for (int k = 0; k + 2 < 6; ++k)
             if (b[k] == 0x00 && b[k + 1] == 0x21 && b[k + 2] == 0xF9) {
                 QRgb &c = k + 1 < 3 ? palette[i] : palette[i + 1];
                 const int ch = (k + 1) % 3;
-                c = qRgb(ch == 0 ? 0x22 : qRed(c), ch == 1 ? 0x22 : qGreen(c), ch == 2 ? 0x22 : qBlue(c));
+                c = qRgb(ch == 0 ? 0x22 : qRed(c), ch == 1 ? 0x22 : qGreen(c),
+                         ch == 2 ? 0x22 : qBlue(c));
             }
     }
 
@@ -209,7 +211,8 @@ QByteArray encodeGif(const QList<GifFrame> &frames)
         int best = kBlack;
         int bestDist = r * r + g * g + b * b;
         for (int i = kFirstFree; i < palette.size(); ++i) {
-            const int dr = r - qRed(palette[i]), dg = g - qGreen(palette[i]), db = b - qBlue(palette[i]);
+            const int dr = r - qRed(palette[i]), dg = g - qGreen(palette[i]),
+                      db = b - qBlue(palette[i]);
             const int d = dr * dr + dg * dg + db * db;
             if (d < bestDist) {
                 bestDist = d;
@@ -229,7 +232,8 @@ QByteArray encodeGif(const QList<GifFrame> &frames)
         for (int y = 0; y < screen.height(); ++y) {
             const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
             for (int x = 0; x < screen.width(); ++x) {
-                const GifPixelType v = (line[x] & 0xffffff) ? lookup[key15(line[x])] : GifPixelType(kBlack);
+                const GifPixelType v =
+                    (line[x] & 0xffffff) ? lookup[key15(line[x])] : GifPixelType(kBlack);
                 full[size_t(y) * screen.width() + x] = v;
                 if (v != kBlack)
                     used |= QRect(x, y, 1, 1);

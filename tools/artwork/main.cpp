@@ -5,8 +5,7 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     // Drawing needs fonts but never a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -15,7 +14,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: artwork DATA_DIR DECOR_DIR [CONTACT_SHEET.png]\n");
         return 2;
     }
-    const QString error = artwork::writeAll({args[1], args[2], args.size() > 3 ? args[3] : QString()});
+    const QString error =
+        artwork::writeAll({args[1], args[2], args.size() > 3 ? args[3] : QString()});
     if (!error.isEmpty()) {
         std::fprintf(stderr, "artwork: %s\n", qPrintable(error));
         return 1;

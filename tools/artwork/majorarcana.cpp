@@ -13,18 +13,19 @@ namespace {
 
 using namespace deco;
 
-QPointF at(const QRectF &a, double u, double v) { return QPointF(a.left() + a.width() * u, a.top() + a.height() * v); }
+QPointF at(const QRectF &a, double u, double v) {
+    return QPointF(a.left() + a.width() * u, a.top() + a.height() * v);
+}
 
-void floor(QPainter &p, const QRectF &a, double v, QColor c)
-{
+void floor(QPainter &p, const QRectF &a, double v, QColor c) {
     p.fillRect(QRectF(at(a, 0, v), a.bottomRight()), c);
     p.setPen(QPen(kGold, 2));
     p.drawLine(at(a, 0, v), at(a, 1, v));
 }
 
-void magician(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(120, 40, 30), QColor(230, 170, 70), QColor(255, 230, 160, 45), at(a, 0.5, 0.3));
+void magician(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(120, 40, 30), QColor(230, 170, 70), QColor(255, 230, 160, 45),
+        at(a, 0.5, 0.3));
     // Roses and lilies above
     for (int i = 0; i < 5; ++i)
         rose(p, at(a, 0.1 + i * 0.2, 0.1), 16, i % 2 ? kIvory : kCrimson);
@@ -54,8 +55,7 @@ void magician(QPainter &p, const QRectF &a)
     baton(p, QPointF(table.right() - 60, table.top() - 16), 170, 82);
 }
 
-void priestess(QPainter &p, const QRectF &a)
-{
+void priestess(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(10, 20, 60), QColor(40, 70, 130), QColor(200, 220, 255, 30), at(a, 0.5, 0.35));
     // The veil of pomegranates between the pillars
     p.fillRect(QRectF(at(a, 0.2, 0.12), at(a, 0.8, 0.8)), QColor(60, 40, 90));
@@ -65,9 +65,10 @@ void priestess(QPainter &p, const QRectF &a)
             p.setBrush(kCrimson);
             p.drawEllipse(at(a, 0.28 + x * 0.15 + (y % 2) * 0.07, 0.17 + y * 0.1), 11, 11);
         }
-    pillar(p, QRectF(at(a, 0.04, 0.1), QSizeF(90, a.height() * 0.76)), QColor(30, 30, 40), kIvory, QStringLiteral("B"));
-    pillar(p, QRectF(at(a, 0.96, 0.1) - QPointF(90, 0), QSizeF(90, a.height() * 0.76)), QColor(236, 230, 214), kInk,
-           QStringLiteral("J"));
+    pillar(p, QRectF(at(a, 0.04, 0.1), QSizeF(90, a.height() * 0.76)), QColor(30, 30, 40), kIvory,
+           QStringLiteral("B"));
+    pillar(p, QRectF(at(a, 0.96, 0.1) - QPointF(90, 0), QSizeF(90, a.height() * 0.76)),
+           QColor(236, 230, 214), kInk, QStringLiteral("J"));
     throne(p, at(a, 0.5, 0.85), 430, QColor(180, 190, 220));
     Figure f;
     f.base = at(a, 0.5, 0.85);
@@ -92,13 +93,14 @@ void priestess(QPainter &p, const QRectF &a)
     p.drawRoundedRect(QRectF(pose.handLeft + QPointF(-30, -16), QSizeF(64, 34)), 8, 8);
     p.setPen(kInk);
     p.setFont(serif(18));
-    p.drawText(QRectF(pose.handLeft + QPointF(-30, -16), QSizeF(64, 34)), Qt::AlignCenter, QStringLiteral("TORA"));
+    p.drawText(QRectF(pose.handLeft + QPointF(-30, -16), QSizeF(64, 34)), Qt::AlignCenter,
+               QStringLiteral("TORA"));
     crescent(p, at(a, 0.5, 0.9), 40, -90, kIvory);
 }
 
-void empress(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(250, 200, 90), QColor(120, 170, 80), QColor(255, 255, 220, 50), at(a, 0.5, 0.3));
+void empress(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(250, 200, 90), QColor(120, 170, 80), QColor(255, 255, 220, 50),
+        at(a, 0.5, 0.3));
     // Wheat field and a stream
     hills(p, QRectF(at(a, 0, 0.7), at(a, 1, 1)), QColor(200, 160, 60), 3, 0.3);
     p.setPen(QPen(QColor(150, 110, 30), 3));
@@ -140,8 +142,7 @@ void empress(QPainter &p, const QRectF &a)
     p.drawLine(s + QPointF(-9, 20), s + QPointF(9, 20));
 }
 
-void ramHead(QPainter &p, QPointF c, double r)
-{
+void ramHead(QPainter &p, QPointF c, double r) {
     p.setPen(QPen(kGoldDark, 2));
     p.setBrush(kIvory);
     p.drawEllipse(c, r * 0.6, r * 0.8);
@@ -151,13 +152,14 @@ void ramHead(QPainter &p, QPointF c, double r)
     p.drawArc(QRectF(c.x() + r * 0.4, c.y() - r * 0.8, r * 0.9, r * 0.9), -130 * 16, 280 * 16);
 }
 
-void emperor(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(200, 70, 40), QColor(250, 160, 70), QColor(255, 220, 160, 50), at(a, 0.5, 0.35));
+void emperor(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(200, 70, 40), QColor(250, 160, 70), QColor(255, 220, 160, 50),
+        at(a, 0.5, 0.35));
     p.setPen(QPen(QColor(90, 40, 30), 2));
     p.setBrush(QColor(130, 60, 40));
-    p.drawPolygon(QPolygonF({at(a, 0, 0.7), at(a, 0.18, 0.4), at(a, 0.32, 0.62), at(a, 0.5, 0.48), at(a, 0.7, 0.66),
-                             at(a, 0.86, 0.38), at(a, 1, 0.6), at(a, 1, 1), at(a, 0, 1)}));
+    p.drawPolygon(
+        QPolygonF({at(a, 0, 0.7), at(a, 0.18, 0.4), at(a, 0.32, 0.62), at(a, 0.5, 0.48),
+                   at(a, 0.7, 0.66), at(a, 0.86, 0.38), at(a, 1, 0.6), at(a, 1, 1), at(a, 0, 1)}));
     // Square stone throne with rams' heads
     p.setPen(QPen(kGoldDark, 3));
     p.setBrush(QColor(150, 150, 160));
@@ -191,12 +193,13 @@ void emperor(QPainter &p, const QRectF &a)
     p.drawLine(pose.handLeft + QPointF(-8, -52), pose.handLeft + QPointF(8, -52));
 }
 
-void hierophant(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(70, 70, 90), QColor(150, 140, 130), QColor(255, 255, 230, 30), at(a, 0.5, 0.3));
-    pillar(p, QRectF(at(a, 0.04, 0.08), QSizeF(80, a.height() * 0.7)), QColor(130, 130, 140), kIvory, QString());
-    pillar(p, QRectF(at(a, 0.96, 0.08) - QPointF(80, 0), QSizeF(80, a.height() * 0.7)), QColor(130, 130, 140), kIvory,
-           QString());
+void hierophant(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(70, 70, 90), QColor(150, 140, 130), QColor(255, 255, 230, 30),
+        at(a, 0.5, 0.3));
+    pillar(p, QRectF(at(a, 0.04, 0.08), QSizeF(80, a.height() * 0.7)), QColor(130, 130, 140),
+           kIvory, QString());
+    pillar(p, QRectF(at(a, 0.96, 0.08) - QPointF(80, 0), QSizeF(80, a.height() * 0.7)),
+           QColor(130, 130, 140), kIvory, QString());
     throne(p, at(a, 0.5, 0.72), 420, QColor(90, 90, 100));
     Figure f;
     f.base = at(a, 0.5, 0.72);
@@ -217,7 +220,8 @@ void hierophant(QPainter &p, const QRectF &a)
     p.setPen(QPen(kGold, 6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(pose.handLeft + QPointF(0, 40), pose.handLeft + QPointF(0, -150));
     for (int i = 0; i < 3; ++i)
-        p.drawLine(pose.handLeft + QPointF(-14 - i * 6, -140 + i * 22), pose.handLeft + QPointF(14 + i * 6, -140 + i * 22));
+        p.drawLine(pose.handLeft + QPointF(-14 - i * 6, -140 + i * 22),
+                   pose.handLeft + QPointF(14 + i * 6, -140 + i * 22));
     // Crossed keys and two acolytes
     for (int side : {-1, 1}) {
         p.save();
@@ -243,9 +247,9 @@ void hierophant(QPainter &p, const QRectF &a)
     }
 }
 
-void lovers(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(250, 220, 130), QColor(150, 190, 230), QColor(255, 250, 220, 50), at(a, 0.5, 0.12));
+void lovers(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(250, 220, 130), QColor(150, 190, 230), QColor(255, 250, 220, 50),
+        at(a, 0.5, 0.12));
     sun(p, at(a, 0.5, 0.08), 44);
     cloud(p, at(a, 0.5, 0.42), 360, QColor(240, 236, 250));
     Figure angel;
@@ -287,8 +291,7 @@ void lovers(QPainter &p, const QRectF &a)
     figure(p, woman);
 }
 
-void sphinx(QPainter &p, QPointF ground, double l, QColor body)
-{
+void sphinx(QPainter &p, QPointF ground, double l, QColor body) {
     lion(p, ground, l, true);
     p.save();
     p.setPen(QPen(body.lightness() > 128 ? body.darker(170) : body.lighter(170), 2));
@@ -300,9 +303,9 @@ void sphinx(QPainter &p, QPointF ground, double l, QColor body)
     p.restore();
 }
 
-void chariot(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(230, 190, 80), QColor(200, 130, 60), QColor(255, 240, 180, 50), at(a, 0.5, 0.3));
+void chariot(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(230, 190, 80), QColor(200, 130, 60), QColor(255, 240, 180, 50),
+        at(a, 0.5, 0.3));
     // The walled city behind
     p.setPen(QPen(QColor(90, 70, 60), 2));
     p.setBrush(QColor(150, 120, 100));
@@ -339,9 +342,9 @@ void chariot(QPainter &p, const QRectF &a)
     sphinx(p, at(a, 0.62, 0.96), 200, kIvory);
 }
 
-void strength(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(250, 210, 110), QColor(140, 180, 110), QColor(255, 250, 200, 50), at(a, 0.5, 0.2));
+void strength(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(250, 210, 110), QColor(140, 180, 110), QColor(255, 250, 200, 50),
+        at(a, 0.5, 0.2));
     hills(p, QRectF(at(a, 0, 0.6), at(a, 1, 0.8)), QColor(120, 110, 170), 1, 0.2);
     hills(p, QRectF(at(a, 0, 0.8), at(a, 1, 1)), QColor(110, 160, 80), 2, 0.8);
     Figure f;
@@ -366,14 +369,15 @@ void strength(QPainter &p, const QRectF &a)
         rose(p, pose.handRight + QPointF(i * 20, 16 + i * 6), 7, kCrimson);
 }
 
-void hermit(QPainter &p, const QRectF &a)
-{
+void hermit(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(10, 14, 40), QColor(50, 60, 100));
     for (int i = 0; i < 14; ++i)
-        sparkle(p, at(a, std::fmod(0.07 + i * 0.31, 0.9) + 0.05, std::fmod(0.05 + i * 0.13, 0.4)), 4 + i % 3 * 2);
+        sparkle(p, at(a, std::fmod(0.07 + i * 0.31, 0.9) + 0.05, std::fmod(0.05 + i * 0.13, 0.4)),
+                4 + i % 3 * 2);
     p.setPen(QPen(QColor(200, 210, 230), 2));
     p.setBrush(QColor(170, 180, 210));
-    p.drawPolygon(QPolygonF({at(a, 0, 1), at(a, 0, 0.82), at(a, 0.4, 0.74), at(a, 0.7, 0.86), at(a, 1, 0.8), at(a, 1, 1)}));
+    p.drawPolygon(QPolygonF({at(a, 0, 1), at(a, 0, 0.82), at(a, 0.4, 0.74), at(a, 0.7, 0.86),
+                             at(a, 1, 0.8), at(a, 1, 1)}));
     Figure f;
     f.base = at(a, 0.48, 0.92);
     f.height = 560;
@@ -385,7 +389,8 @@ void hermit(QPainter &p, const QRectF &a)
     const Pose pose = figure(p, f);
     // Staff in the left hand, lantern with its six-pointed star in the right
     p.setPen(QPen(QColor(170, 120, 60), 9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(pose.handLeft + QPointF(0, -140), pose.handLeft + QPointF(-10, a.bottom() - pose.handLeft.y() - 40));
+    p.drawLine(pose.handLeft + QPointF(0, -140),
+               pose.handLeft + QPointF(-10, a.bottom() - pose.handLeft.y() - 40));
     const QPointF lantern = pose.handRight + QPointF(10, 50);
     QRadialGradient glow(lantern, 120);
     glow.setColorAt(0, QColor(255, 240, 160, 200));
@@ -401,8 +406,7 @@ void hermit(QPainter &p, const QRectF &a)
 }
 
 // Angel, eagle, bull and lion as small emblems.
-void creature(QPainter &p, QPointF c, int kind)
-{
+void creature(QPainter &p, QPointF c, int kind) {
     p.save();
     p.setPen(QPen(kInk, 2));
     switch (kind) {
@@ -417,8 +421,8 @@ void creature(QPainter &p, QPointF c, int kind)
         break;
     case 1:
         p.setBrush(QColor(110, 70, 40));
-        p.drawPolygon(QPolygonF({c + QPointF(-50, -20), c + QPointF(0, 4), c + QPointF(50, -20), c + QPointF(10, 18),
-                                 c + QPointF(-10, 18)}));
+        p.drawPolygon(QPolygonF({c + QPointF(-50, -20), c + QPointF(0, 4), c + QPointF(50, -20),
+                                 c + QPointF(10, 18), c + QPointF(-10, 18)}));
         p.drawEllipse(c + QPointF(0, -8), 11, 12);
         p.setBrush(kGold);
         p.drawPolygon(QPolygonF({c + QPointF(8, -10), c + QPointF(20, -4), c + QPointF(8, -2)}));
@@ -438,11 +442,12 @@ void creature(QPainter &p, QPointF c, int kind)
     p.restore();
 }
 
-void wheel(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(60, 110, 180), QColor(160, 200, 230), QColor(255, 255, 255, 40), at(a, 0.5, 0.5));
+void wheel(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(60, 110, 180), QColor(160, 200, 230), QColor(255, 255, 255, 40),
+        at(a, 0.5, 0.5));
     // The four living creatures in the corners, each on a cloud
-    const QPointF corners[] = {at(a, 0.16, 0.12), at(a, 0.84, 0.12), at(a, 0.16, 0.9), at(a, 0.84, 0.9)};
+    const QPointF corners[] = {at(a, 0.16, 0.12), at(a, 0.84, 0.12), at(a, 0.16, 0.9),
+                               at(a, 0.84, 0.9)};
     for (int i = 0; i < 4; ++i)
         cloud(p, corners[i] + QPointF(0, 24), 150, kIvory);
     creature(p, corners[0], 0);
@@ -460,7 +465,8 @@ void wheel(QPainter &p, const QRectF &a)
     p.drawEllipse(c, r * 0.45, r * 0.45);
     for (int i = 0; i < 8; ++i) {
         const double ang = i * 45 * M_PI / 180;
-        p.drawLine(c + QPointF(std::cos(ang), std::sin(ang)) * r * 0.12, c + QPointF(std::cos(ang), std::sin(ang)) * r * 0.78);
+        p.drawLine(c + QPointF(std::cos(ang), std::sin(ang)) * r * 0.12,
+                   c + QPointF(std::cos(ang), std::sin(ang)) * r * 0.78);
     }
     p.setFont(serif(34));
     const char *letters = "TARO";
@@ -468,7 +474,8 @@ void wheel(QPainter &p, const QRectF &a)
         const double ang = (-90 + i * 90) * M_PI / 180;
         const QPointF pt = c + QPointF(std::cos(ang), std::sin(ang)) * r * 0.89;
         p.setPen(kInk);
-        p.drawText(QRectF(pt - QPointF(20, 20), QSizeF(40, 40)), Qt::AlignCenter, QString(QLatin1Char(letters[i])));
+        p.drawText(QRectF(pt - QPointF(20, 20), QSizeF(40, 40)), Qt::AlignCenter,
+                   QString(QLatin1Char(letters[i])));
     }
     p.setPen(Qt::NoPen);
     p.setBrush(kGold);
@@ -480,17 +487,19 @@ void wheel(QPainter &p, const QRectF &a)
     p.setBrush(Qt::NoBrush);
     QPainterPath serpent;
     serpent.moveTo(c + QPointF(-r - 20, -r * 0.6));
-    serpent.cubicTo(c + QPointF(-r - 60, -r * 0.2), c + QPointF(-r + 10, r * 0.2), c + QPointF(-r - 30, r * 0.7));
+    serpent.cubicTo(c + QPointF(-r - 60, -r * 0.2), c + QPointF(-r + 10, r * 0.2),
+                    c + QPointF(-r - 30, r * 0.7));
     p.drawPath(serpent);
 }
 
-void justice(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(180, 140, 60), QColor(230, 200, 120), QColor(255, 250, 220, 40), at(a, 0.5, 0.3));
+void justice(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(180, 140, 60), QColor(230, 200, 120), QColor(255, 250, 220, 40),
+        at(a, 0.5, 0.3));
     p.fillRect(QRectF(at(a, 0.2, 0.08), at(a, 0.8, 0.8)), kViolet);
-    pillar(p, QRectF(at(a, 0.06, 0.08), QSizeF(80, a.height() * 0.74)), QColor(140, 140, 150), kIvory, QString());
-    pillar(p, QRectF(at(a, 0.94, 0.08) - QPointF(80, 0), QSizeF(80, a.height() * 0.74)), QColor(140, 140, 150), kIvory,
-           QString());
+    pillar(p, QRectF(at(a, 0.06, 0.08), QSizeF(80, a.height() * 0.74)), QColor(140, 140, 150),
+           kIvory, QString());
+    pillar(p, QRectF(at(a, 0.94, 0.08) - QPointF(80, 0), QSizeF(80, a.height() * 0.74)),
+           QColor(140, 140, 150), kIvory, QString());
     floor(p, a, 0.84, QColor(120, 110, 100));
     throne(p, at(a, 0.5, 0.84), 440, QColor(120, 120, 130));
     Figure f;
@@ -519,21 +528,43 @@ void justice(QPainter &p, const QRectF &a)
 
 } // namespace
 
-void drawMajor(QPainter &p, int index, const QRectF &a)
-{
+void drawMajor(QPainter &p, int index, const QRectF &a) {
     switch (index) {
-    case 1: magician(p, a); break;
-    case 2: priestess(p, a); break;
-    case 3: empress(p, a); break;
-    case 4: emperor(p, a); break;
-    case 5: hierophant(p, a); break;
-    case 6: lovers(p, a); break;
-    case 7: chariot(p, a); break;
-    case 8: strength(p, a); break;
-    case 9: hermit(p, a); break;
-    case 10: wheel(p, a); break;
-    case 11: justice(p, a); break;
-    default: break;
+    case 1:
+        magician(p, a);
+        break;
+    case 2:
+        priestess(p, a);
+        break;
+    case 3:
+        empress(p, a);
+        break;
+    case 4:
+        emperor(p, a);
+        break;
+    case 5:
+        hierophant(p, a);
+        break;
+    case 6:
+        lovers(p, a);
+        break;
+    case 7:
+        chariot(p, a);
+        break;
+    case 8:
+        strength(p, a);
+        break;
+    case 9:
+        hermit(p, a);
+        break;
+    case 10:
+        wheel(p, a);
+        break;
+    case 11:
+        justice(p, a);
+        break;
+    default:
+        break;
     }
 }
 

@@ -13,11 +13,13 @@ namespace {
 
 using namespace deco;
 
-QPointF at(const QRectF &a, double u, double v) { return QPointF(a.left() + a.width() * u, a.top() + a.height() * v); }
+QPointF at(const QRectF &a, double u, double v) {
+    return QPointF(a.left() + a.width() * u, a.top() + a.height() * v);
+}
 
-void hangedMan(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(120, 150, 170), QColor(200, 210, 200), QColor(255, 255, 255, 30), at(a, 0.5, 0.7));
+void hangedMan(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(120, 150, 170), QColor(200, 210, 200), QColor(255, 255, 255, 30),
+        at(a, 0.5, 0.7));
     // Living tau cross of wood
     p.setPen(QPen(QColor(70, 44, 24), 3));
     p.setBrush(QColor(130, 86, 46));
@@ -48,11 +50,11 @@ void hangedMan(QPainter &p, const QRectF &a)
     // The free leg bent behind the other, making a cross
     p.setPen(QPen(QColor(44, 66, 130), 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(QPolygonF({beam + QPointF(0, 120), beam + QPointF(70, 90), beam + QPointF(14, 60)}));
+    p.drawPolyline(
+        QPolygonF({beam + QPointF(0, 120), beam + QPointF(70, 90), beam + QPointF(14, 60)}));
 }
 
-void death(QPainter &p, const QRectF &a)
-{
+void death(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(40, 40, 56), QColor(200, 140, 110));
     // The sun rises between two towers
     sun(p, at(a, 0.5, 0.74), 50);
@@ -85,13 +87,14 @@ void death(QPainter &p, const QRectF &a)
     rose(p, pose.handLeft + QPointF(62, -96), 30, kIvory);
 }
 
-void temperance(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(130, 170, 220), QColor(220, 230, 240), QColor(255, 255, 240, 40), at(a, 0.8, 0.5));
+void temperance(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(130, 170, 220), QColor(220, 230, 240), QColor(255, 255, 240, 40),
+        at(a, 0.8, 0.5));
     // The path to the crown over the mountains
     p.setPen(QPen(QColor(200, 200, 230), 2));
     p.setBrush(QColor(150, 160, 200));
-    p.drawPolygon(QPolygonF({at(a, 0.5, 0.7), at(a, 0.72, 0.48), at(a, 0.86, 0.58), at(a, 1, 0.5), at(a, 1, 0.7)}));
+    p.drawPolygon(QPolygonF(
+        {at(a, 0.5, 0.7), at(a, 0.72, 0.48), at(a, 0.86, 0.58), at(a, 1, 0.5), at(a, 1, 0.7)}));
     star(p, at(a, 0.86, 0.48), 20, 12, kGold, 0.6);
     p.fillRect(QRectF(at(a, 0, 0.8), at(a, 0.5, 1)), QColor(60, 120, 170));
     waves(p, QRectF(at(a, 0, 0.82), at(a, 0.5, 1)), 3, QColor(170, 220, 240));
@@ -127,8 +130,7 @@ void temperance(QPainter &p, const QRectF &a)
     p.drawPath(stream);
 }
 
-void devil(QPainter &p, const QRectF &a)
-{
+void devil(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(20, 10, 14), QColor(70, 20, 20));
     // Inverted pentagram above the horns
     p.setPen(QPen(kIvory, 3));
@@ -182,8 +184,7 @@ void devil(QPainter &p, const QRectF &a)
     }
 }
 
-void tower(QPainter &p, const QRectF &a)
-{
+void tower(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(20, 16, 40), QColor(60, 40, 70));
     // The peak and the tower
     p.setPen(QPen(QColor(50, 40, 50), 2));
@@ -199,7 +200,8 @@ void tower(QPainter &p, const QRectF &a)
     for (int i = 1; i < 12; ++i)
         p.drawLine(at(a, 0.36, 0.26 + i * 0.043), at(a, 0.64, 0.26 + i * 0.043));
     // Windows spitting fire
-    for (const QPointF &w : {at(a, 0.44, 0.36), at(a, 0.56, 0.36), at(a, 0.5, 0.5), at(a, 0.44, 0.64)}) {
+    for (const QPointF &w :
+         {at(a, 0.44, 0.36), at(a, 0.56, 0.36), at(a, 0.5, 0.5), at(a, 0.44, 0.64)}) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 20, 10));
         p.drawRect(QRectF(w - QPointF(12, 20), QSizeF(24, 40)));
@@ -212,8 +214,8 @@ void tower(QPainter &p, const QRectF &a)
     p.rotate(35);
     p.setPen(QPen(kGoldDark, 2));
     p.setBrush(kGold);
-    p.drawPolygon(QPolygonF({QPointF(-40, 16), QPointF(-46, -22), QPointF(-20, 0), QPointF(0, -30), QPointF(20, 0),
-                             QPointF(46, -22), QPointF(40, 16)}));
+    p.drawPolygon(QPolygonF({QPointF(-40, 16), QPointF(-46, -22), QPointF(-20, 0), QPointF(0, -30),
+                             QPointF(20, 0), QPointF(46, -22), QPointF(40, 16)}));
     p.restore();
     lightning(p, at(a, 0.96, 0.0), at(a, 0.56, 0.24), 26);
     // Falling figures and the sparks of fire
@@ -232,17 +234,18 @@ void tower(QPainter &p, const QRectF &a)
         p.restore();
     }
     for (int i = 0; i < 14; ++i)
-        star(p, at(a, std::fmod(0.05 + i * 0.37, 0.9) + 0.05, std::fmod(0.1 + i * 0.23, 0.8) + 0.08), 7, 4,
-             QColor(255, 210, 90), 0.35);
+        star(p,
+             at(a, std::fmod(0.05 + i * 0.37, 0.9) + 0.05, std::fmod(0.1 + i * 0.23, 0.8) + 0.08),
+             7, 4, QColor(255, 210, 90), 0.35);
 }
 
-void starCard(QPainter &p, const QRectF &a)
-{
+void starCard(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(14, 24, 70), QColor(70, 110, 170));
     star(p, at(a, 0.5, 0.16), 70, 8, QColor(255, 230, 120), 0.45);
     for (int i = 0; i < 7; ++i) {
         const double ang = (-170 + i * 27) * M_PI / 180;
-        star(p, at(a, 0.5, 0.24) + QPointF(std::cos(ang) * 220, std::sin(ang) * 100 + 40), 22, 8, kIvory, 0.45);
+        star(p, at(a, 0.5, 0.24) + QPointF(std::cos(ang) * 220, std::sin(ang) * 100 + 40), 22, 8,
+             kIvory, 0.45);
     }
     hills(p, QRectF(at(a, 0, 0.74), at(a, 1, 1)), QColor(90, 140, 90), 1, 0.2);
     p.setPen(QPen(kIvory, 2));
@@ -279,12 +282,12 @@ void starCard(QPainter &p, const QRectF &a)
         p.drawRect(QRectF(-7, -34, 14, 14));
         p.restore();
         p.setPen(QPen(QColor(170, 220, 250), 5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(h + QPointF(left ? -26 : 26, 8), QPointF(h.x() + (left ? -50 : 70), a.bottom() - 20));
+        p.drawLine(h + QPointF(left ? -26 : 26, 8),
+                   QPointF(h.x() + (left ? -50 : 70), a.bottom() - 20));
     }
 }
 
-void moonCard(QPainter &p, const QRectF &a)
-{
+void moonCard(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(16, 22, 60), QColor(60, 90, 140));
     // The moon with her face, shedding drops of dew
     const QPointF mc = at(a, 0.5, 0.17);
@@ -315,7 +318,8 @@ void moonCard(QPainter &p, const QRectF &a)
     // The path between the beasts, to the pool
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 180, 130));
-    p.drawPolygon(QPolygonF({at(a, 0.48, 0.6), at(a, 0.52, 0.6), at(a, 0.6, 0.86), at(a, 0.4, 0.86)}));
+    p.drawPolygon(
+        QPolygonF({at(a, 0.48, 0.6), at(a, 0.52, 0.6), at(a, 0.6, 0.86), at(a, 0.4, 0.86)}));
     dog(p, at(a, 0.24, 0.84), 180, QColor(220, 200, 160), true, true);
     dog(p, at(a, 0.76, 0.84), 180, QColor(110, 110, 120), false, true);
     p.setBrush(QColor(40, 90, 140));
@@ -331,8 +335,7 @@ void moonCard(QPainter &p, const QRectF &a)
     p.drawEllipse(cf + QPointF(34, -34), 12, 20);
 }
 
-void sunCard(QPainter &p, const QRectF &a)
-{
+void sunCard(QPainter &p, const QRectF &a) {
     sky(p, a, QColor(90, 160, 230), QColor(250, 230, 160));
     sun(p, at(a, 0.5, 0.2), 90, true);
     // The garden wall with sunflowers
@@ -368,15 +371,17 @@ void sunCard(QPainter &p, const QRectF &a)
     p.setBrush(kCrimson);
     QPainterPath flag;
     flag.moveTo(pose.handLeft + QPointF(-10, -100));
-    flag.cubicTo(pose.handLeft + QPointF(-80, -110), pose.handLeft + QPointF(-120, -40), pose.handLeft + QPointF(-170, -60));
-    flag.cubicTo(pose.handLeft + QPointF(-120, -10), pose.handLeft + QPointF(-70, -20), pose.handLeft + QPointF(-6, -40));
+    flag.cubicTo(pose.handLeft + QPointF(-80, -110), pose.handLeft + QPointF(-120, -40),
+                 pose.handLeft + QPointF(-170, -60));
+    flag.cubicTo(pose.handLeft + QPointF(-120, -10), pose.handLeft + QPointF(-70, -20),
+                 pose.handLeft + QPointF(-6, -40));
     flag.closeSubpath();
     p.drawPath(flag);
 }
 
-void judgement(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(60, 100, 170), QColor(180, 200, 220), QColor(255, 255, 255, 40), at(a, 0.5, 0.2));
+void judgement(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(60, 100, 170), QColor(180, 200, 220), QColor(255, 255, 255, 40),
+        at(a, 0.5, 0.2));
     cloud(p, at(a, 0.5, 0.36), 460, QColor(240, 240, 250));
     Figure angel;
     angel.base = at(a, 0.5, 0.38);
@@ -429,11 +434,12 @@ void judgement(QPainter &p, const QRectF &a)
     }
 }
 
-void world(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(40, 70, 140), QColor(100, 150, 200), QColor(255, 255, 255, 40), at(a, 0.5, 0.5));
+void world(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(40, 70, 140), QColor(100, 150, 200), QColor(255, 255, 255, 40),
+        at(a, 0.5, 0.5));
     // The four creatures' quarters: angel, eagle, bull and lion on clouds
-    const QPointF corners[] = {at(a, 0.13, 0.1), at(a, 0.87, 0.1), at(a, 0.13, 0.92), at(a, 0.87, 0.92)};
+    const QPointF corners[] = {at(a, 0.13, 0.1), at(a, 0.87, 0.1), at(a, 0.13, 0.92),
+                               at(a, 0.87, 0.92)};
     const QColor tints[] = {kSkin, QColor(120, 80, 40), QColor(150, 90, 50), QColor(210, 150, 60)};
     for (int i = 0; i < 4; ++i) {
         cloud(p, corners[i] + QPointF(0, 24), 130, kIvory);
@@ -471,18 +477,19 @@ void world(QPainter &p, const QRectF &a)
         p.drawLine(h + QPointF(0, -36), h + QPointF(0, 36));
 }
 
-void fool(QPainter &p, const QRectF &a)
-{
-    sky(p, a, QColor(250, 210, 90), QColor(200, 220, 230), QColor(255, 250, 220, 50), at(a, 0.85, 0.1));
+void fool(QPainter &p, const QRectF &a) {
+    sky(p, a, QColor(250, 210, 90), QColor(200, 220, 230), QColor(255, 250, 220, 50),
+        at(a, 0.85, 0.1));
     sun(p, at(a, 0.86, 0.09), 48);
     p.setPen(QPen(QColor(210, 220, 240), 2));
     p.setBrush(QColor(170, 180, 220));
-    p.drawPolygon(QPolygonF({at(a, 0, 0.7), at(a, 0.22, 0.48), at(a, 0.4, 0.62), at(a, 0.6, 0.5), at(a, 0.8, 0.66), at(a, 1, 0.6),
-                             at(a, 1, 0.75), at(a, 0, 0.75)}));
+    p.drawPolygon(QPolygonF({at(a, 0, 0.7), at(a, 0.22, 0.48), at(a, 0.4, 0.62), at(a, 0.6, 0.5),
+                             at(a, 0.8, 0.66), at(a, 1, 0.6), at(a, 1, 0.75), at(a, 0, 0.75)}));
     // The cliff's edge on the right
     p.setPen(QPen(QColor(90, 70, 50), 2));
     p.setBrush(QColor(150, 120, 90));
-    p.drawPolygon(QPolygonF({at(a, 0, 1), at(a, 0, 0.8), at(a, 0.7, 0.82), at(a, 0.82, 0.86), at(a, 0.78, 1)}));
+    p.drawPolygon(QPolygonF(
+        {at(a, 0, 1), at(a, 0, 0.8), at(a, 0.7, 0.82), at(a, 0.82, 0.86), at(a, 0.78, 1)}));
     Figure f;
     f.base = at(a, 0.54, 0.84);
     f.height = 500;
@@ -506,21 +513,43 @@ void fool(QPainter &p, const QRectF &a)
 
 } // namespace
 
-void drawMajorLate(QPainter &p, int index, const QRectF &a)
-{
+void drawMajorLate(QPainter &p, int index, const QRectF &a) {
     switch (index) {
-    case 12: hangedMan(p, a); break;
-    case 13: death(p, a); break;
-    case 14: temperance(p, a); break;
-    case 15: devil(p, a); break;
-    case 16: tower(p, a); break;
-    case 17: starCard(p, a); break;
-    case 18: moonCard(p, a); break;
-    case 19: sunCard(p, a); break;
-    case 20: judgement(p, a); break;
-    case 21: world(p, a); break;
-    case 22: fool(p, a); break;
-    default: break;
+    case 12:
+        hangedMan(p, a);
+        break;
+    case 13:
+        death(p, a);
+        break;
+    case 14:
+        temperance(p, a);
+        break;
+    case 15:
+        devil(p, a);
+        break;
+    case 16:
+        tower(p, a);
+        break;
+    case 17:
+        starCard(p, a);
+        break;
+    case 18:
+        moonCard(p, a);
+        break;
+    case 19:
+        sunCard(p, a);
+        break;
+    case 20:
+        judgement(p, a);
+        break;
+    case 21:
+        world(p, a);
+        break;
+    case 22:
+        fool(p, a);
+        break;
+    default:
+        break;
     }
 }
 

@@ -20,18 +20,20 @@ struct SuitLook {
     QColor top, bottom, burst;
 };
 
-SuitLook look(int suit)
-{
+SuitLook look(int suit) {
     switch (suit) {
-    case Batons: return {QColor(64, 22, 22), QColor(156, 78, 36), QColor(255, 180, 100, 38)};
-    case Cups: return {QColor(10, 30, 66), QColor(34, 96, 138), QColor(160, 215, 255, 34)};
-    case Swords: return {QColor(26, 30, 58), QColor(112, 122, 160), QColor(225, 232, 255, 34)};
-    default: return {QColor(18, 44, 30), QColor(96, 124, 56), QColor(255, 232, 150, 38)};
+    case Batons:
+        return {QColor(64, 22, 22), QColor(156, 78, 36), QColor(255, 180, 100, 38)};
+    case Cups:
+        return {QColor(10, 30, 66), QColor(34, 96, 138), QColor(160, 215, 255, 34)};
+    case Swords:
+        return {QColor(26, 30, 58), QColor(112, 122, 160), QColor(225, 232, 255, 34)};
+    default:
+        return {QColor(18, 44, 30), QColor(96, 124, 56), QColor(255, 232, 150, 38)};
     }
 }
 
-void ground(QPainter &p, int suit, const QRectF &a)
-{
+void ground(QPainter &p, int suit, const QRectF &a) {
     const QRectF band(a.left(), a.bottom() - a.height() * 0.14, a.width(), a.height() * 0.14);
     switch (suit) {
     case Batons:
@@ -44,8 +46,9 @@ void ground(QPainter &p, int suit, const QRectF &a)
         break;
     case Swords:
         for (int i = 0; i < 5; ++i)
-            cloud(p, QPointF(a.left() + a.width() * (0.1 + 0.2 * i), band.top() + 50 + (i % 2) * 16), 170,
-                  QColor(200, 208, 228));
+            cloud(p,
+                  QPointF(a.left() + a.width() * (0.1 + 0.2 * i), band.top() + 50 + (i % 2) * 16),
+                  170, QColor(200, 208, 228));
         break;
     default:
         hills(p, band.adjusted(0, -6, 0, 0), QColor(70, 120, 60), 2, 0.2);
@@ -54,21 +57,30 @@ void ground(QPainter &p, int suit, const QRectF &a)
     }
 }
 
-QPointF at(const QRectF &a, double u, double v) { return QPointF(a.left() + a.width() * u, a.top() + a.height() * v); }
+QPointF at(const QRectF &a, double u, double v) {
+    return QPointF(a.left() + a.width() * u, a.top() + a.height() * v);
+}
 
 // Playing-card style places for the compact tools (cups, pentacles), in units
 // of the pip area.
-std::vector<QPointF> compactPlaces(int n)
-{
+std::vector<QPointF> compactPlaces(int n) {
     switch (n) {
-    case 2: return {{0.5, 0.27}, {0.5, 0.73}};
-    case 3: return {{0.5, 0.22}, {0.28, 0.7}, {0.72, 0.7}};
-    case 4: return {{0.28, 0.28}, {0.72, 0.28}, {0.28, 0.72}, {0.72, 0.72}};
-    case 5: return {{0.26, 0.22}, {0.74, 0.22}, {0.5, 0.5}, {0.26, 0.78}, {0.74, 0.78}};
-    case 6: return {{0.28, 0.17}, {0.72, 0.17}, {0.28, 0.5}, {0.72, 0.5}, {0.28, 0.83}, {0.72, 0.83}};
-    case 7: return {{0.26, 0.15}, {0.74, 0.15}, {0.5, 0.33}, {0.26, 0.52}, {0.74, 0.52}, {0.26, 0.86}, {0.74, 0.86}};
+    case 2:
+        return {{0.5, 0.27}, {0.5, 0.73}};
+    case 3:
+        return {{0.5, 0.22}, {0.28, 0.7}, {0.72, 0.7}};
+    case 4:
+        return {{0.28, 0.28}, {0.72, 0.28}, {0.28, 0.72}, {0.72, 0.72}};
+    case 5:
+        return {{0.26, 0.22}, {0.74, 0.22}, {0.5, 0.5}, {0.26, 0.78}, {0.74, 0.78}};
+    case 6:
+        return {{0.28, 0.17}, {0.72, 0.17}, {0.28, 0.5}, {0.72, 0.5}, {0.28, 0.83}, {0.72, 0.83}};
+    case 7:
+        return {{0.26, 0.15}, {0.74, 0.15}, {0.5, 0.33}, {0.26, 0.52},
+                {0.74, 0.52}, {0.26, 0.86}, {0.74, 0.86}};
     case 8:
-        return {{0.24, 0.14}, {0.76, 0.14}, {0.5, 0.32}, {0.24, 0.5}, {0.76, 0.5}, {0.5, 0.68}, {0.24, 0.86}, {0.76, 0.86}};
+        return {{0.24, 0.14}, {0.76, 0.14}, {0.5, 0.32},  {0.24, 0.5},
+                {0.76, 0.5},  {0.5, 0.68},  {0.24, 0.86}, {0.76, 0.86}};
     case 9:
         return {{0.24, 0.12}, {0.76, 0.12}, {0.24, 0.37}, {0.76, 0.37}, {0.5, 0.5},
                 {0.24, 0.63}, {0.76, 0.63}, {0.24, 0.88}, {0.76, 0.88}};
@@ -78,11 +90,14 @@ std::vector<QPointF> compactPlaces(int n)
     }
 }
 
-void pips(QPainter &p, int suit, int n, const QRectF &a)
-{
+void pips(QPainter &p, int suit, int n, const QRectF &a) {
     const QRectF field(a.left() + 20, a.top() + 60, a.width() - 40, a.height() * 0.84 - 70);
     if (suit == Cups || suit == Pentacles) {
-        const double size = (n <= 4 ? 250 : n <= 6 ? 200 : n <= 8 ? 170 : 150) * (suit == Cups ? 1.45 : 1.0);
+        const double size = (n <= 4   ? 250
+                             : n <= 6 ? 200
+                             : n <= 8 ? 170
+                                      : 150) *
+                            (suit == Cups ? 1.45 : 1.0);
         for (const QPointF &u : compactPlaces(n))
             suitTool(p, suit, at(field, u.x(), u.y()), size);
         return;
@@ -96,7 +111,8 @@ void pips(QPainter &p, int suit, int n, const QRectF &a)
         const double length = rowHeight * (rows == 1 ? (suit == Batons ? 0.66 : 0.86) : 0.9);
         for (int i = 0; i < k; ++i) {
             const double u = (i + 0.5) / k;
-            const QPointF c(field.left() + field.width() * (0.04 + 0.92 * u), field.top() + rowHeight * (r + 0.5));
+            const QPointF c(field.left() + field.width() * (0.04 + 0.92 * u),
+                            field.top() + rowHeight * (r + 0.5));
             const double spread = i - (k - 1) / 2.0;
             if (suit == Swords)
                 sword(p, c, length, spread * (rows == 1 ? 7 : 5));
@@ -106,21 +122,22 @@ void pips(QPainter &p, int suit, int n, const QRectF &a)
     }
 }
 
-void hand(QPainter &p, QPointF wrist, double s)
-{
+void hand(QPainter &p, QPointF wrist, double s) {
     p.save();
     p.setPen(QPen(kSkin.darker(160), s * 0.04, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(kSkin);
-    p.drawRoundedRect(QRectF(wrist.x() - s * 0.45, wrist.y() - s * 0.35, s * 0.6, s * 0.7), s * 0.2, s * 0.2);
+    p.drawRoundedRect(QRectF(wrist.x() - s * 0.45, wrist.y() - s * 0.35, s * 0.6, s * 0.7), s * 0.2,
+                      s * 0.2);
     for (int i = 0; i < 4; ++i)
-        p.drawRoundedRect(QRectF(wrist.x() + s * 0.05, wrist.y() - s * 0.36 + i * s * 0.18, s * 0.32, s * 0.17), s * 0.08,
-                          s * 0.08);
-    p.drawRoundedRect(QRectF(wrist.x() - s * 0.2, wrist.y() - s * 0.5, s * 0.4, s * 0.18), s * 0.08, s * 0.08);
+        p.drawRoundedRect(
+            QRectF(wrist.x() + s * 0.05, wrist.y() - s * 0.36 + i * s * 0.18, s * 0.32, s * 0.17),
+            s * 0.08, s * 0.08);
+    p.drawRoundedRect(QRectF(wrist.x() - s * 0.2, wrist.y() - s * 0.5, s * 0.4, s * 0.18), s * 0.08,
+                      s * 0.08);
     p.restore();
 }
 
-void ace(QPainter &p, int suit, const QRectF &a)
-{
+void ace(QPainter &p, int suit, const QRectF &a) {
     const QPointF c = at(a, 0.5, 0.44);
     QRadialGradient glow(c, a.width() * 0.5);
     glow.setColorAt(0, QColor(255, 246, 210, 150));
@@ -159,15 +176,15 @@ void ace(QPainter &p, int suit, const QRectF &a)
         p.setPen(QPen(kGoldDark, 2));
         p.setBrush(kGold);
         const QPointF tip = c + QPointF(0, -size * 0.42);
-        p.drawPolygon(QPolygonF({tip + QPointF(-40, 16), tip + QPointF(-46, -22), tip + QPointF(-20, 0), tip + QPointF(0, -30),
-                                 tip + QPointF(20, 0), tip + QPointF(46, -22), tip + QPointF(40, 16)}));
+        p.drawPolygon(QPolygonF({tip + QPointF(-40, 16), tip + QPointF(-46, -22),
+                                 tip + QPointF(-20, 0), tip + QPointF(0, -30), tip + QPointF(20, 0),
+                                 tip + QPointF(46, -22), tip + QPointF(40, 16)}));
     }
     for (int i = 0; i < 8; ++i)
         sparkle(p, at(a, 0.15 + 0.1 * i, 0.1 + 0.05 * (i % 3)), 10);
 }
 
-void court(QPainter &p, int suit, int rank, const QRectF &a)
-{
+void court(QPainter &p, int suit, int rank, const QRectF &a) {
     const QColor robe = suitColour(suit);
     const double groundY = a.bottom() - a.height() * 0.12;
     const QPointF mid(a.center().x(), groundY);
@@ -187,7 +204,8 @@ void court(QPainter &p, int suit, int rank, const QRectF &a)
         f.armRight = 5;
         const Pose pose = figureLayout(f);
         figure(p, f);
-        suitTool(p, suit, pose.handRight + QPointF(0, suit == Cups || suit == Pentacles ? -40 : -100), 300);
+        suitTool(p, suit,
+                 pose.handRight + QPointF(0, suit == Cups || suit == Pentacles ? -40 : -100), 300);
         hand(p, pose.handRight, 30);
         break;
     }
@@ -218,8 +236,8 @@ void court(QPainter &p, int suit, int rank, const QRectF &a)
     case 2: { // Knight: helmeted and mounted
         const bool right = suit % 2 == 0;
         const double gait = suit == Batons ? 1.4 : suit == Swords ? 1.0 : suit == Cups ? 0.3 : 0.0;
-        const QColor coat = suit == Batons ? QColor(160, 90, 50)
-                            : suit == Cups  ? QColor(236, 232, 222)
+        const QColor coat = suit == Batons   ? QColor(160, 90, 50)
+                            : suit == Cups   ? QColor(236, 232, 222)
                             : suit == Swords ? QColor(150, 154, 170)
                                              : QColor(50, 40, 40);
         horse(p, mid + QPointF(right ? -40 : 40, 0), 400, coat, right, gait);
@@ -251,7 +269,8 @@ void court(QPainter &p, int suit, int rank, const QRectF &a)
         f.armRight = -20;
         const Pose pose = figureLayout(f);
         figure(p, f);
-        suitTool(p, suit, pose.handRight + QPointF(0, suit == Cups || suit == Pentacles ? -30 : -80), 260);
+        suitTool(p, suit,
+                 pose.handRight + QPointF(0, suit == Cups || suit == Pentacles ? -30 : -80), 260);
         break;
     }
     }
@@ -259,13 +278,14 @@ void court(QPainter &p, int suit, int rank, const QRectF &a)
 
 } // namespace
 
-void drawMinor(QPainter &p, int suit, int rank, const QRectF &a)
-{
+void drawMinor(QPainter &p, int suit, int rank, const QRectF &a) {
     const SuitLook l = look(suit);
     sky(p, a, l.top, l.bottom, l.burst, at(a, 0.5, rank <= 3 ? 0.35 : 0.45));
     // A few stars in every sky keep the deck of one night
     for (int i = 0; i < 9; ++i)
-        sparkle(p, at(a, std::fmod(0.13 + i * 0.377, 1.0) * 0.9 + 0.05, std::fmod(0.07 + i * 0.211, 0.3) + 0.04),
+        sparkle(p,
+                at(a, std::fmod(0.13 + i * 0.377, 1.0) * 0.9 + 0.05,
+                   std::fmod(0.07 + i * 0.211, 0.3) + 0.04),
                 4 + (i % 3) * 2, QColor(255, 246, 220, 200));
     ground(p, suit, a);
     if (rank <= 3)

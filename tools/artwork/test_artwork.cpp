@@ -18,18 +18,20 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-quint16 u16(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray &b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray &b, qsizetype at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+quint32 u32(const QByteArray &b, qsizetype at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
 
 // Checks a .cur held in bytes; returns its hot spot, or (-1, -1) when malformed.
-QPoint curHotSpot(const QByteArray &cur)
-{
+QPoint curHotSpot(const QByteArray &cur) {
     if (cur.size() < 22 || u16(cur, 0) != 0 || u16(cur, 2) != 2 || u16(cur, 4) != 1)
         return {-1, -1};
     const quint32 size = u32(cur, 14), offset = u32(cur, 18);
@@ -44,14 +46,15 @@ QPoint curHotSpot(const QByteArray &cur)
     return {u16(cur, 10), u16(cur, 12)};
 }
 
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+double meanDifference(const QImage &a, const QImage &b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32),
+                 y = b.convertToFormat(QImage::Format_RGB32);
     double sum = 0;
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
 }
@@ -61,34 +64,44 @@ double meanDifference(const QImage &a, const QImage &b)
 class TestArtwork : public QObject {
     Q_OBJECT
 
-private slots:
-    void initTestCase()
-    {
+  private slots:
+    void initTestCase() {
         QVERIFY(m_dir.isValid());
-        const QString error = artwork::writeAll({m_dir.filePath("data"), m_dir.filePath("decor"), m_dir.filePath("sheet.png")});
+        const QString error = artwork::writeAll(
+            {m_dir.filePath("data"), m_dir.filePath("decor"), m_dir.filePath("sheet.png")});
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
-    void cardNames_data()
-    {
+    void cardNames_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("numeral");
-        QTest::newRow("first") << 1 << "The Magician" << "I";
-        QTest::newRow("strength") << 8 << "Strength" << "VIII";
-        QTest::newRow("world") << 21 << "The World" << "XXI";
-        QTest::newRow("fool") << 22 << "The Fool" << "0";
-        QTest::newRow("king") << 23 << "King of Batons" << "K";
-        QTest::newRow("ace") << 27 << "Ace of Batons" << "I";
-        QTest::newRow("two, no of") << 28 << "Two Batons" << "II";
-        QTest::newRow("knight") << 39 << "Knight of Cups" << "KN";
-        QTest::newRow("page") << 40 << "Page of Cups" << "P";
-        QTest::newRow("last") << 78 << "Ten Pentacles" << "X";
-        QTest::newRow("below range") << 0 << "" << "";
-        QTest::newRow("above range") << 79 << "" << "";
+        QTest::newRow("first") << 1 << "The Magician"
+                               << "I";
+        QTest::newRow("strength") << 8 << "Strength"
+                                  << "VIII";
+        QTest::newRow("world") << 21 << "The World"
+                               << "XXI";
+        QTest::newRow("fool") << 22 << "The Fool"
+                              << "0";
+        QTest::newRow("king") << 23 << "King of Batons"
+                              << "K";
+        QTest::newRow("ace") << 27 << "Ace of Batons"
+                             << "I";
+        QTest::newRow("two, no of") << 28 << "Two Batons"
+                                    << "II";
+        QTest::newRow("knight") << 39 << "Knight of Cups"
+                                << "KN";
+        QTest::newRow("page") << 40 << "Page of Cups"
+                              << "P";
+        QTest::newRow("last") << 78 << "Ten Pentacles"
+                              << "X";
+        QTest::newRow("below range") << 0 << ""
+                                     << "";
+        QTest::newRow("above range") << 79 << ""
+                                     << "";
     }
-    void cardNames()
-    {
+    void cardNames() {
         QFETCH(int, index);
         QFETCH(QString, name);
         QFETCH(QString, numeral);
@@ -96,28 +109,29 @@ private slots:
         QCOMPARE(cardart::cardNumeral(index), numeral);
     }
 
-    void cardsLoadAtTheirSizeAndDiffer()
-    {
+    void cardsLoadAtTheirSizeAndDiffer() {
         const QSize size(2 * 177, 2 * 289);
         QList<QImage> thumbs;
         for (int i = 1; i <= 78; ++i) {
-            const QString path = m_dir.filePath(QStringLiteral("data/") + datafiles::cards[i - 1].data());
+            const QString path =
+                m_dir.filePath(QStringLiteral("data/") + datafiles::cards[i - 1].data());
             QCOMPARE(readAll(path).left(2), QByteArray("BM"));
             const QImage card(path, "BMP");
             QCOMPARE(card.size(), size);
             // Turned over, a card must look clearly different.
-            QVERIFY2(meanDifference(card, card.transformed(QTransform().rotate(180))) > 12, qPrintable(path));
+            QVERIFY2(meanDifference(card, card.transformed(QTransform().rotate(180))) > 12,
+                     qPrintable(path));
             thumbs << card.scaled(59, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         for (int i = 0; i < thumbs.size(); ++i)
             for (int j = i + 1; j < thumbs.size(); ++j)
-                QVERIFY2(meanDifference(thumbs[i], thumbs[j]) > 1,
-                         qPrintable(QStringLiteral("cards %1 and %2 look alike").arg(i + 1).arg(j + 1)));
+                QVERIFY2(
+                    meanDifference(thumbs[i], thumbs[j]) > 1,
+                    qPrintable(QStringLiteral("cards %1 and %2 look alike").arg(i + 1).arg(j + 1)));
         QCOMPARE(QImage(m_dir.filePath("sheet.png")).isNull(), false);
     }
 
-    void gifsCutIntoTheirFrames_data()
-    {
+    void gifsCutIntoTheirFrames_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("screen");
         QTest::newRow("title 1") << datafiles::title1.data() << QSize(171, 132);
@@ -125,8 +139,7 @@ private slots:
         QTest::newRow("candle 7") << datafiles::candle7.data() << QSize(40, 200);
         QTest::newRow("candle 8") << datafiles::candle8.data() << QSize(40, 200);
     }
-    void gifsCutIntoTheirFrames()
-    {
+    void gifsCutIntoTheirFrames() {
         QFETCH(QString, file);
         QFETCH(QSize, screen);
         const QByteArray gif = readAll(m_dir.filePath("data/" + file));
@@ -155,14 +168,16 @@ private slots:
             if (n == 0)
                 QCOMPARE(rect, QRect(QPoint(0, 0), screen));
             QImage frame;
-            QVERIFY2(frame.loadFromData(head + piece, "GIF"), qPrintable(QStringLiteral("frame %1").arg(n + 1)));
+            QVERIFY2(frame.loadFromData(head + piece, "GIF"),
+                     qPrintable(QStringLiteral("frame %1").arg(n + 1)));
             QCOMPARE(frame.size(), screen);
         }
     }
 
-    void cursorsCarryTheirHotSpot()
-    {
-        QCOMPARE(curHotSpot(readAll(m_dir.filePath(QStringLiteral("data/") + datafiles::normalCursor.data()))), QPoint(1, 1));
+    void cursorsCarryTheirHotSpot() {
+        QCOMPARE(curHotSpot(readAll(
+                     m_dir.filePath(QStringLiteral("data/") + datafiles::normalCursor.data()))),
+                 QPoint(1, 1));
         for (const char *name : {datafiles::blueCursor.data(), datafiles::laceCursor.data()}) {
             const QByteArray ani = readAll(m_dir.filePath(QStringLiteral("data/") + name));
             QCOMPARE(ani.left(4), QByteArray("RIFF"));
@@ -197,13 +212,14 @@ private slots:
         }
     }
 
-    void decorationsAndResourceList()
-    {
+    void decorationsAndResourceList() {
         const struct {
             const char *file;
             QSize size;
-        } pictures[] = {{"picture1.png", {370, 578}}, {"picture4.png", {290, 370}},
-                        {"picture5.png", {306, 386}}, {"picture23.png", {322, 434}}};
+        } pictures[] = {{"picture1.png", {370, 578}},
+                        {"picture4.png", {290, 370}},
+                        {"picture5.png", {306, 386}},
+                        {"picture23.png", {322, 434}}};
         const QByteArray qrc = readAll(m_dir.filePath("decor/decor.qrc"));
         QVERIFY(qrc.contains("prefix=\"/decor\""));
         for (const auto &p : pictures) {
@@ -215,11 +231,14 @@ private slots:
         // Each animation's still picture is the first frame of its own file.
         const struct {
             const char *still, *gif;
-        } stills[] = {{"still-title1.png", "Title1.gif"}, {"still-title2.png", "Title2.gif"},
-                      {"still-candle7.png", "Candle7.gif"}, {"still-candle8.png", "Candle8.gif"}};
+        } stills[] = {{"still-title1.png", "Title1.gif"},
+                      {"still-title2.png", "Title2.gif"},
+                      {"still-candle7.png", "Candle7.gif"},
+                      {"still-candle8.png", "Candle8.gif"}};
         for (const auto &s : stills) {
             const QImage still(m_dir.filePath(QStringLiteral("decor/") + s.still));
-            const QImage frame = QImageReader(m_dir.filePath(QStringLiteral("data/") + s.gif)).read();
+            const QImage frame =
+                QImageReader(m_dir.filePath(QStringLiteral("data/") + s.gif)).read();
             QVERIFY2(!still.isNull() && !frame.isNull(), s.still);
             QCOMPARE(still.convertToFormat(QImage::Format_RGB32),
                      frame.convertToFormat(QImage::Format_RGB32));
@@ -228,8 +247,7 @@ private slots:
     }
 
     // The theme icons: square at their size, transparent in the corner, opaque in the middle.
-    void themeIconsAtEverySize()
-    {
+    void themeIconsAtEverySize() {
         for (int size : artwork::kIconSizes) {
             const QImage icon(m_dir.filePath("decor/" + artwork::iconFileName(size)));
             QCOMPARE(icon.size(), QSize(size, size));
@@ -239,8 +257,7 @@ private slots:
         }
     }
 
-    void twoRunsGiveTheSameBytes()
-    {
+    void twoRunsGiveTheSameBytes() {
         const QString tool = qEnvironmentVariable("ARTWORK_TOOL");
         if (tool.isEmpty())
             QSKIP("ARTWORK_TOOL not set");
@@ -260,7 +277,7 @@ private slots:
         }
     }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

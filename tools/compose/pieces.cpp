@@ -61,8 +61,7 @@ Section sec(std::vector<Chord> c, Melody m, bool counter = false, bool bells = f
 // The channel plan shared by the XM and IT pieces: lead, echo, three pad voices on
 // two channels each (so chord changes cross-fade), two arpeggio channels (so plucked
 // notes ring on), bass, counter-melody, bells.
-void thirteenChannels(PieceRecipe &p)
-{
+void thirteenChannels(PieceRecipe &p) {
     p.channels = 13;
     p.channelPan = {30, 40, 18, 32, 46, 22, 42, 32, 26, 38, 18, 32, 46};
 }
@@ -81,8 +80,9 @@ PieceRecipe andante() {
     p.instruments.push_back(struck(softPiano({"Piano", 72, rate, 4.0, 0.9, false}), 50, 128));
     p.instruments.push_back(
         struck(pluck({"Harp", 72, rate, 2.5, 0.45, 0.997, 11, false}), 34, 128));
-    ToneRecipe strings{"Strings", 60,  rate, 1.0,  sawHarmonics(24, 5.0), 3, 1, 5, 0.003, 1, 0.08, 0,
-                     0,         0.4, 21,   false};
+    ToneRecipe strings{
+        "Strings", 60,  rate, 1.0,  sawHarmonics(24, 5.0), 3, 1, 5, 0.003, 1, 0.08, 0,
+        0,         0.4, 21,   false};
     p.instruments.push_back(struck(loopedTone(strings), 30, 128));
     p.instruments.push_back(struck(pluck({"Bass", 48, rate, 3.0, 0.8, 0.998, 12, false}), 44, 128));
     p.lead = voice(1, {0}, 50, 62, 81);

@@ -11,7 +11,6 @@ namespace compose {
 
 namespace {
 
-
 std::vector<std::uint8_t> packPattern(const Pattern &pat) {
     Bytes out;
     for (int row = 0; row < pat.rows; ++row)

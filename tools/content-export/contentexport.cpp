@@ -80,8 +80,8 @@ QJsonArray headingsJson() {
                 pos["dealtHouseOf"] = h->dealtHouse;
             positions.append(pos);
         }
-        spreads.append(QJsonObject{{"code", s.code}, {"caption", text(s.caption)},
-                                   {"positions", positions}});
+        spreads.append(
+            QJsonObject{{"code", s.code}, {"caption", text(s.caption)}, {"positions", positions}});
     }
     return spreads;
 }

@@ -9,8 +9,8 @@
 #include "content/spreads.h"
 #include "platform/clockrandom.h"
 #include "platform/lineprinter.h"
-#include "platform/modplug.h"
 #include "platform/messagebox.h"
+#include "platform/modplug.h"
 #include "reading/form5.h"
 
 #include <QApplication>
@@ -26,21 +26,20 @@ namespace {
 QString outDir;
 bool docs = false;
 
-void save(QWidget *w, const QString &name)
-{
+void save(QWidget *w, const QString &name) {
     QCoreApplication::processEvents();
     const QString path = QDir(outDir).filePath(name + ".png");
     QImage picture = w->grab().toImage();
     // The documentation's pictures stay small in the repository.
     if (docs)
-        picture = picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::PreferDither);
+        picture = picture.convertToFormat(QImage::Format_Indexed8,
+                                          Qt::ThresholdDither | Qt::PreferDither);
     picture.save(path, "PNG", docs ? 0 : -1); // for PNG, quality 0 is the strongest compression
     std::printf("%s\n", qPrintable(path));
 }
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
@@ -48,9 +47,8 @@ int main(int argc, char **argv)
     outDir = args.value(0, "snapshots");
     QDir().mkpath(outDir);
 
-    messagebox::setCapture([](const messagebox::Message &m) {
-        std::printf("message: %s\n", qPrintable(m.text));
-    });
+    messagebox::setCapture(
+        [](const messagebox::Message &m) { std::printf("message: %s\n", qPrintable(m.text)); });
     // Windows only: the music plays nothing, the deal is fixed and printing
     // goes nowhere.
     SilentModPlug plugin;
