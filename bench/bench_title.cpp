@@ -50,7 +50,6 @@ class TimedStream : public AudioStream {
     }
     void stop() override { m_inner->stop(); }
     int sampleRate() const override { return m_inner->sampleRate(); }
-    long underruns() const override { return m_inner->underruns(); }
 
   private:
     std::unique_ptr<AudioStream> m_inner;

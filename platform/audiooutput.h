@@ -18,8 +18,6 @@ class AudioStream {
     // Returns once no render is running and none will start.
     virtual void stop() = 0;
     virtual int sampleRate() const = 0;
-    // Buffers the device had to play before the render had filled them.
-    virtual long underruns() const = 0;
 };
 
 class AudioOutput {

@@ -72,10 +72,8 @@ class BackgroundStream : public AudioStream {
         : m_worker(std::move(worker)), m_state(std::make_shared<StreamState>()) {
         m_worker->post([state = m_state, &output, render = std::move(render), this]() mutable {
             state->device = output.open(std::move(render));
-            if (state->device) {
+            if (state->device)
                 m_rate.store(state->device->sampleRate());
-                m_opened.store(state->device.get());
-            }
         });
     }
     ~BackgroundStream() override {
@@ -97,17 +95,12 @@ class BackgroundStream : public AudioStream {
     }
     // 0 until the device's stream is open.
     int sampleRate() const override { return m_rate.load(); }
-    long underruns() const override {
-        const AudioStream *opened = m_opened.load();
-        return opened ? opened->underruns() : 0;
-    }
 
   private:
     std::shared_ptr<BackgroundAudioOutput::Worker> m_worker;
     std::shared_ptr<StreamState> m_state;
     std::atomic<int> m_rate{0};
     // Set once on the worker; the stream it names lives until the destructor.
-    std::atomic<const AudioStream *> m_opened{nullptr};
 };
 
 } // namespace

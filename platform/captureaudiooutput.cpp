@@ -23,7 +23,6 @@ class CaptureAudioOutput::Stream : public AudioStream {
         m_running = false;
     }
     int sampleRate() const override { return m_owner.m_sampleRate; }
-    long underruns() const override { return 0; }
 
     CaptureAudioOutput &m_owner;
     AudioRender m_render;

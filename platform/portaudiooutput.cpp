@@ -147,14 +147,11 @@ class PortAudioStream : public AudioStream {
             Pa_AbortStream(m_stream);
     }
     int sampleRate() const override { return m_rate; }
-    long underruns() const override { return m_underruns.load(); }
 
   private:
     static int callback(const void *, void *output, unsigned long frames,
-                        const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags flags, void *user) {
+                        const PaStreamCallbackTimeInfo *, PaStreamCallbackFlags, void *user) {
         auto *self = static_cast<PortAudioStream *>(user);
-        if (flags & paOutputUnderflow)
-            self->m_underruns.fetch_add(1, std::memory_order_relaxed);
         self->m_render(static_cast<float *>(output), frames, self->m_rate);
         return paContinue;
     }
@@ -163,7 +160,6 @@ class PortAudioStream : public AudioStream {
     AudioRender m_render;
     PaStream *m_stream = nullptr;
     int m_rate = 48000;
-    std::atomic<long> m_underruns{0};
 };
 
 } // namespace

@@ -41,7 +41,6 @@ class GatedOutput : public AudioOutput {
         bool start() override { return m_log.started = true; }
         void stop() override { m_log.stopped = true; }
         int sampleRate() const override { return 22050; }
-        long underruns() const override { return 3; }
 
       private:
         Log &m_log;
@@ -77,7 +76,6 @@ class TestBackgroundAudio : public QObject {
             QVERIFY(device.log.started);
             QVERIFY(device.log.stopped);
             QCOMPARE(stream->sampleRate(), 22050);
-            QCOMPARE(stream->underruns(), 3L);
             stream.reset();
             QVERIFY(device.log.destroyed);
         }
@@ -95,7 +93,6 @@ class TestBackgroundAudio : public QObject {
         QVERIFY(stream->start());
         stream->stop();
         QCOMPARE(stream->sampleRate(), 0);
-        QCOMPARE(stream->underruns(), 0L);
     }
 
     // Through to a capture sink: a started stream renders; after stop() has
