@@ -40,37 +40,8 @@ void twinkles(QPainter &p, QSize s, int frame, int frames, int count) {
     }
 }
 
-void crystalBall(QPainter &p, QPointF c, double r, double swirl) {
-    // Stand
-    p.setPen(QPen(deco::kGoldDark, 1));
-    QLinearGradient brass(QPointF(c.x() - r, 0), QPointF(c.x() + r, 0));
-    brass.setColorAt(0, deco::kGoldDark);
-    brass.setColorAt(0.4, QColor(250, 220, 140));
-    brass.setColorAt(1, deco::kGoldDark.darker(120));
-    p.setBrush(brass);
-    QPainterPath stand;
-    stand.moveTo(c.x() - r * 0.55, c.y() + r * 0.78);
-    stand.lineTo(c.x() + r * 0.55, c.y() + r * 0.78);
-    stand.lineTo(c.x() + r * 0.9, c.y() + r * 1.35);
-    stand.lineTo(c.x() - r * 0.9, c.y() + r * 1.35);
-    stand.closeSubpath();
-    p.drawPath(stand);
-    p.drawRect(QRectF(c.x() - r * 1.05, c.y() + r * 1.35, r * 2.1, r * 0.18));
-
-    QRadialGradient glow(c, r * 1.8);
-    glow.setColorAt(0, QColor(150, 110, 255, 110));
-    glow.setColorAt(1, QColor(80, 40, 160, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(c, r * 1.8, r * 1.8);
-
-    QRadialGradient ball(c + QPointF(-r * 0.3, -r * 0.35), r * 1.3);
-    ball.setColorAt(0, QColor(210, 200, 255));
-    ball.setColorAt(0.45, QColor(110, 90, 210));
-    ball.setColorAt(1, QColor(30, 20, 80));
-    p.setBrush(ball);
-    p.setPen(QPen(QColor(200, 190, 255), 0.8));
-    p.drawEllipse(c, r, r);
+void crystalBallWithMist(QPainter &p, QPointF c, double r, double swirl) {
+    deco::crystalBall(p, c, r, 1);
     // Mist turning inside the glass
     p.save();
     QPainterPath clip;
@@ -85,9 +56,7 @@ void crystalBall(QPainter &p, QPointF c, double r, double swirl) {
                   int(a * 16), 150 * 16);
     }
     p.restore();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 190));
-    p.drawEllipse(c + QPointF(-r * 0.38, -r * 0.42), r * 0.16, r * 0.1);
+    deco::crystalShine(p, c, r);
 }
 
 } // namespace
@@ -127,7 +96,7 @@ QList<GifFrame> titleCrystalBall() {
         for (const Orbiter &o : stars)
             if (o.depth < 0)
                 drawStar(o);
-        crystalBall(p, c, r, double(f) / frames);
+        crystalBallWithMist(p, c, r, double(f) / frames);
         for (const Orbiter &o : stars)
             if (o.depth >= 0)
                 drawStar(o);

@@ -469,4 +469,40 @@ void suitTool(QPainter &p, int suit, QPointF c, double size, double angleDeg) {
     }
 }
 
+void crystalBall(QPainter &p, QPointF c, double r, double lineWidth) {
+    p.setPen(QPen(kGoldDark, lineWidth));
+    QLinearGradient brass(QPointF(c.x() - r, 0), QPointF(c.x() + r, 0));
+    brass.setColorAt(0, kGoldDark);
+    brass.setColorAt(0.4, QColor(252, 224, 150));
+    brass.setColorAt(1, kGoldDark.darker(130));
+    p.setBrush(brass);
+    QPainterPath stand;
+    stand.moveTo(c.x() - r * 0.5, c.y() + r * 0.8);
+    stand.lineTo(c.x() + r * 0.5, c.y() + r * 0.8);
+    stand.lineTo(c.x() + r * 0.85, c.y() + r * 1.3);
+    stand.lineTo(c.x() - r * 0.85, c.y() + r * 1.3);
+    stand.closeSubpath();
+    p.drawPath(stand);
+    p.drawRect(QRectF(c.x() - r, c.y() + r * 1.3, r * 2, r * 0.15));
+    QRadialGradient glow(c, r * 1.9);
+    glow.setColorAt(0, QColor(160, 120, 255, 120));
+    glow.setColorAt(1, QColor(90, 50, 180, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(c, r * 1.9, r * 1.9);
+    QRadialGradient ball(c + QPointF(-r * 0.3, -r * 0.35), r * 1.3);
+    ball.setColorAt(0, QColor(220, 210, 255));
+    ball.setColorAt(0.45, QColor(112, 92, 214));
+    ball.setColorAt(1, QColor(28, 18, 78));
+    p.setBrush(ball);
+    p.setPen(QPen(QColor(210, 200, 255), lineWidth * 0.75));
+    p.drawEllipse(c, r, r);
+}
+
+void crystalShine(QPainter &p, QPointF c, double r) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawEllipse(c + QPointF(-r * 0.4, -r * 0.42), r * 0.17, r * 0.1);
+}
+
 } // namespace deco

@@ -55,6 +55,10 @@ void sparkle(QPainter &p, QPointF c, double r, QColor fill = kIvory);
 void sunburst(QPainter &p, QPointF c, double r0, double r1, int rays, QColor colour,
               double startDeg = 0, double spanDeg = 360);
 void sun(QPainter &p, QPointF c, double r, bool face = false);
+// A crystal ball on its brass stand, glowing, of radius r; then draw what the
+// glass holds and finish with crystalShine, its highlight.
+void crystalBall(QPainter &p, QPointF c, double r, double lineWidth);
+void crystalShine(QPainter &p, QPointF c, double r);
 // phase: 0 new, 0.5 full, 1 new again; lit part drawn in ivory over dark disc.
 void moon(QPainter &p, QPointF c, double r, double phase, QColor lit = kIvory,
           QColor dark = QColor(40, 46, 80));

@@ -33,38 +33,10 @@ void frame(QPainter &p, QRectF r) {
     }
 }
 
-void crystalBall(QPainter &p, QPointF c, double r) {
-    p.setPen(QPen(kGoldDark, 2));
-    QLinearGradient brass(QPointF(c.x() - r, 0), QPointF(c.x() + r, 0));
-    brass.setColorAt(0, kGoldDark);
-    brass.setColorAt(0.4, QColor(252, 224, 150));
-    brass.setColorAt(1, kGoldDark.darker(130));
-    p.setBrush(brass);
-    QPainterPath stand;
-    stand.moveTo(c.x() - r * 0.5, c.y() + r * 0.8);
-    stand.lineTo(c.x() + r * 0.5, c.y() + r * 0.8);
-    stand.lineTo(c.x() + r * 0.85, c.y() + r * 1.3);
-    stand.lineTo(c.x() - r * 0.85, c.y() + r * 1.3);
-    stand.closeSubpath();
-    p.drawPath(stand);
-    p.drawRect(QRectF(c.x() - r, c.y() + r * 1.3, r * 2, r * 0.15));
-    QRadialGradient glow(c, r * 1.9);
-    glow.setColorAt(0, QColor(160, 120, 255, 120));
-    glow.setColorAt(1, QColor(90, 50, 180, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(glow);
-    p.drawEllipse(c, r * 1.9, r * 1.9);
-    QRadialGradient ball(c + QPointF(-r * 0.3, -r * 0.35), r * 1.3);
-    ball.setColorAt(0, QColor(220, 210, 255));
-    ball.setColorAt(0.45, QColor(112, 92, 214));
-    ball.setColorAt(1, QColor(28, 18, 78));
-    p.setBrush(ball);
-    p.setPen(QPen(QColor(210, 200, 255), 1.5));
-    p.drawEllipse(c, r, r);
+void crystalBallWithStar(QPainter &p, QPointF c, double r) {
+    crystalBall(p, c, r, 2);
     star(p, c, r * 0.35, 8, QColor(255, 236, 170, 220), 0.4);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 200));
-    p.drawEllipse(c + QPointF(-r * 0.4, -r * 0.42), r * 0.17, r * 0.1);
+    crystalShine(p, c, r);
 }
 
 void cardBack(QPainter &p, QPointF c, double h, double angle) {
@@ -91,7 +63,7 @@ void drawTitle(QPainter &p, QRectF r) {
         star(p, c + QPointF(std::cos(a * M_PI / 180) * 140, std::sin(a * M_PI / 180) * 140 + 20),
              i % 3 ? 8 : 14, 5, i % 2 ? kIvory : kGold);
     }
-    crystalBall(p, c + QPointF(0, 10), 92);
+    crystalBallWithStar(p, c + QPointF(0, 10), 92);
     p.setPen(QPen(kGold, 2));
     for (int i = 0; i < 3; ++i)
         p.drawLine(QPointF(r.left() + 60, r.bottom() - 90 + i * 12),
@@ -127,7 +99,7 @@ void drawCrystalBall(QPainter &p, QRectF r) {
     cardBack(p, c + QPointF(-80, -70), 190, -22);
     cardBack(p, c + QPointF(80, -70), 190, 22);
     cardBack(p, c + QPointF(0, -90), 190, 0);
-    crystalBall(p, c + QPointF(0, 60), 78);
+    crystalBallWithStar(p, c + QPointF(0, 60), 78);
 }
 
 } // namespace
@@ -165,6 +137,6 @@ QImage programIcon(int size) {
     p.setBrush(kNight);
     p.drawRoundedRect(QRectF(8, 8, 240, 240), 36, 36);
     sunburst(p, QPointF(128, 118), 10, 120, 24, QColor(222, 184, 92, 70));
-    crystalBall(p, QPointF(128, 108), 70);
+    crystalBallWithStar(p, QPointF(128, 108), 70);
     return img;
 }
