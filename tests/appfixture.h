@@ -6,7 +6,9 @@
 #include "readingfixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QtTest>
 
 struct TestProgram {
@@ -28,4 +30,15 @@ inline void triggerAction(Form99 *window, const char *name) {
 inline void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Deletes every top-level window still there, also those no program owns.
+inline void closeAll() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+    flushDeletes();
 }

@@ -19,18 +19,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-void closeAll() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            windows << w;
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
-    flushDeletes();
-}
-} // namespace
-
 class TestAppFoundation : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgram> t;

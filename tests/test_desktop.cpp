@@ -27,16 +27,6 @@
 #include <QtTest>
 
 namespace {
-void closeAll() {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            windows << w;
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
 
 // The columns, relative to the pen's start, that a line of text inks.
 std::pair<int, int> inkColumns(const QFont &font, const QString &text) {
