@@ -130,10 +130,13 @@ void Corvan1::placeCredits() {
 void Corvan1::Form_Load() {
     m_backdrop.showMaximized();
 
-    // The frames are cut and decoded once the title screen is on the screen;
-    // until then each animation shows its element 0.
-    runAfterFirstPaint(this, [this] { startAnimations(); });
-    startMusic();
+    // The first track is read and the frames are cut and decoded once the
+    // title screen is on the screen: the music starts right after its first
+    // picture, and until the frames are in each animation shows its element 0.
+    runAfterFirstPaint(this, [this] {
+        startMusic();
+        startAnimations();
+    });
 
     m_msgTop = kCreditsHeight;
     placeCredits();
@@ -152,6 +155,9 @@ void Corvan1::startAnimations() {
 }
 
 void Corvan1::startMusic() {
+    if (m_musicStarted)
+        return;
+    m_musicStarted = true;
     m_music.startFirstTrack();
 }
 
@@ -167,6 +173,8 @@ void Corvan1::click() {
     if (m_clicked)
         return;
     m_clicked = true;
+    // Left before its first picture, the title screen still hands on the music.
+    startMusic();
     emit leaving();
     close();
 }

@@ -18,8 +18,8 @@ class Corvan1 : public QWidget {
     // after this window has closed; backdrop: the black window the load shows.
     Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent = nullptr);
 
-    // The load: backdrop, animations, first music track, credits scroll; then the
-    // title screen is shown in front of the backdrop.
+    // The load: backdrop, credits scroll, then the title screen in front of the
+    // backdrop; the first music track and the animations follow its first paint.
     void Form_Load();
     // Moves the credits one step (10 twips up, or back below the box).
     void tmrScroll_Timer();
@@ -63,4 +63,5 @@ class Corvan1 : public QWidget {
     QWidget &m_backdrop;
     int m_msgTop = 0; // top of lblMsg in twips of the Credits box
     bool m_clicked = false;
+    bool m_musicStarted = false;
 };

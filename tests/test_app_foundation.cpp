@@ -4,6 +4,7 @@
 #include "app/form99.h"
 #include "appfixture.h"
 #include "media/cursorthemes.h"
+#include "media/gifanimation.h"
 #include "media/musicplayer.h"
 #include "media/programcursor.h"
 #include "platform/cursorfile.h"
@@ -49,8 +50,29 @@ class TestAppFoundation : public QObject {
         QVERIFY(program().window("Corvan1")->isVisible());
         program().showMainWindow();
         QCOMPARE(messages, QStringList());
-        // The title screen started its animations and the first track.
-        QVERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
+        // Once painted, the title screen starts the first track and its animations.
+        QTRY_VERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
+        auto *title = qobject_cast<Corvan1 *>(program().window("Corvan1"));
+        QTRY_VERIFY(title->tmrGIF1->timer().isActive() && title->tmrGIF2->timer().isActive());
+    }
+
+    // The first track starts once, after the first paint, or on the click that
+    // leaves a title screen not yet painted.
+    void firstTrackStartsOnce() {
+        for (bool paintFirst : {true, false}) {
+            t = std::make_unique<TestProgram>();
+            Corvan1 *title = program().showTitleScreen();
+            if (paintFirst)
+                QTRY_VERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
+            else
+                QVERIFY(!t->plugin.log.contains("Load 1 Luna1.xm"));
+            title->click();
+            QTest::qWait(50);
+            QCOMPARE(t->plugin.log.filter("Load ").size(), 1);
+            QVERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
+            t.reset();
+            closeAll();
+        }
     }
 
     void defaultsAfterLoad() {
