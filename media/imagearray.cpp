@@ -2,27 +2,69 @@
 
 #include "platform/twips.h"
 
-#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+
+// Draws the visible elements in index order, so a later element lies over an
+// earlier one. It covers the rectangle of all elements; a press or release
+// that meets no visible element passes on to the container, as it would
+// where no element lies.
+class ImageArraySurface : public QWidget {
+  public:
+    ImageArraySurface(ImageArray &array, QWidget *container) : QWidget(container), m_array(array) {}
+
+  protected:
+    void paintEvent(QPaintEvent *event) override {
+        QPainter p(this);
+        for (const ImageArray::Element &e : std::as_const(m_array.m_elements)) {
+            const QRect r = ImageArray::rectOf(e).translated(-pos());
+            if (e.visible && !e.picture.isNull() && event->region().intersects(r))
+                p.drawPixmap(r.topLeft(), e.picture);
+        }
+    }
+
+    void mousePressEvent(QMouseEvent *event) override {
+        m_pressed = m_array.elementAt(mapToParent(event->position().toPoint()));
+        event->ignore();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override {
+        event->ignore();
+        const int pressed = std::exchange(m_pressed, -1);
+        const QRect r = m_array.geometry(pressed);
+        if (pressed >= 0 && r.contains(mapToParent(event->position().toPoint())))
+            emit m_array.clicked(pressed); // may close the window and destroy this surface
+    }
+
+  private:
+    ImageArray &m_array;
+    int m_pressed = -1;
+};
 
 ImageArray::ImageArray(QWidget *container, int left, int top, int width, int height)
     : QObject(container), m_container(container) {
     Element e;
-    e.label = new QLabel(container);
-    e.label->installEventFilter(this);
     e.left = left;
     e.top = top;
-    e.label->setGeometry(twips::rect(left, top, width, height));
+    e.size = twips::rect(left, top, width, height).size();
     m_elements.append(e);
+    if (container) {
+        m_surface = new ImageArraySurface(*this, container);
+        changed({}, rectOf(e));
+    }
 }
 
 ImageArray::~ImageArray() {
-    for (const Element &e : m_elements)
-        delete e.label.data();
+    delete m_surface.data();
+}
+
+QWidget *ImageArray::surface() const {
+    return m_surface;
 }
 
 const ImageArray::Element *ImageArray::element(int index) const {
-    if (index < 0 || index >= m_elements.size() || !m_elements[index].label)
+    if (index < 0 || index >= m_elements.size())
         return nullptr;
     return &m_elements[index];
 }
@@ -31,45 +73,63 @@ ImageArray::Element *ImageArray::element(int index) {
     return const_cast<Element *>(std::as_const(*this).element(index));
 }
 
-QLabel *ImageArray::label(int index) const {
-    const Element *e = element(index);
-    return e ? e->label.data() : nullptr;
+QRect ImageArray::rectOf(const Element &e) {
+    return QRect(QPoint(twips::px(e.left), twips::px(e.top)), e.size);
 }
 
-void ImageArray::place(Element &e) {
-    e.label->move(twips::px(e.left), twips::px(e.top));
+QRect ImageArray::geometry(int index) const {
+    const Element *e = element(index);
+    return e ? rectOf(*e) : QRect();
+}
+
+void ImageArray::changed(const QRect &before, const QRect &after) {
+    if (!m_surface)
+        return;
+    QRect all;
+    for (const Element &e : std::as_const(m_elements))
+        all |= rectOf(e);
+    if (m_surface->geometry() != all) {
+        m_surface->setGeometry(all); // repaints what it covered and covers
+        return;
+    }
+    m_surface->update(before.translated(-all.topLeft()));
+    m_surface->update(after.translated(-all.topLeft()));
 }
 
 int ImageArray::cloneElement() {
-    const Element *first = element(0);
-    if (!first || !m_container)
+    if (m_elements.isEmpty() || !m_container)
         return -1;
-    Element e = *first;
-    QLabel *source = first->label;
-    e.label = new QLabel(m_container);
-    e.label->installEventFilter(this);
-    e.label->setGeometry(source->geometry());
-    e.label->setPixmap(source->pixmap());
-    e.label->hide();
+    Element e = m_elements.first();
+    e.visible = false;
     m_elements.append(e);
+    changed({}, {});
     return count() - 1;
 }
 
 void ImageArray::destroyClones() {
-    while (m_elements.size() > 1)
-        delete m_elements.takeLast().label.data();
+    if (m_elements.size() <= 1)
+        return;
+    QRect gone;
+    for (qsizetype i = 1; i < m_elements.size(); ++i)
+        if (m_elements[i].visible)
+            gone |= rectOf(m_elements[i]);
+    m_elements.resize(1);
+    changed(gone, {});
 }
 
 bool ImageArray::visible(int index) const {
     const Element *e = element(index);
-    return e && !e->label->isHidden();
+    return e && e->visible;
 }
 
 bool ImageArray::setVisible(int index, bool visible) {
     Element *e = element(index);
     if (!e)
         return false;
-    e->label->setVisible(visible);
+    if (e->visible != visible) {
+        e->visible = visible;
+        changed(rectOf(*e), {});
+    }
     return true;
 }
 
@@ -100,8 +160,9 @@ bool ImageArray::setLeft(int index, int twips) {
     Element *e = element(index);
     if (!e)
         return false;
+    const QRect before = rectOf(*e);
     e->left = twips;
-    place(*e);
+    changed(e->visible ? before : QRect(), e->visible ? rectOf(*e) : QRect());
     return true;
 }
 
@@ -109,38 +170,34 @@ bool ImageArray::setTop(int index, int twips) {
     Element *e = element(index);
     if (!e)
         return false;
+    const QRect before = rectOf(*e);
     e->top = twips;
-    place(*e);
+    changed(e->visible ? before : QRect(), e->visible ? rectOf(*e) : QRect());
     return true;
 }
 
 QPixmap ImageArray::picture(int index) const {
     const Element *e = element(index);
-    return e ? e->label->pixmap() : QPixmap();
+    return e ? e->picture : QPixmap();
 }
 
 bool ImageArray::setPicture(int index, const QPixmap &picture) {
     Element *e = element(index);
     if (!e)
         return false;
-    e->label->setPixmap(picture);
+    const QRect before = rectOf(*e);
+    e->picture = picture;
     if (!picture.isNull())
-        e->label->resize(picture.deviceIndependentSize().toSize());
+        e->size = picture.deviceIndependentSize().toSize();
+    changed(e->visible ? before : QRect(), e->visible ? rectOf(*e) : QRect());
     return true;
 }
 
-bool ImageArray::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    auto *w = static_cast<QWidget *>(watched);
-    if (!w->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-        return false;
-    for (int i = 0; i < count(); ++i) {
-        if (m_elements[i].label == watched) {
-            // The receiver may close the window and so destroy this array.
-            emit clicked(i);
-            return false;
-        }
+int ImageArray::elementAt(QPoint pos) const {
+    for (int i = count() - 1; i >= 0; --i) {
+        const Element &e = m_elements[i];
+        if (e.visible && rectOf(e).contains(pos))
+            return i;
     }
-    return false;
+    return -1;
 }

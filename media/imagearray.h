@@ -1,13 +1,17 @@
 #pragma once
 // An array of image elements lying on one container widget, addressed from 0.
-// Places are in twips inside the container. GUI thread only; the container owns
-// the element labels, the array is a child of the container.
-#include <QLabel>
+// Places are in twips inside the container. GUI thread only. The elements are
+// drawn by one widget on the container, so showing one frame in place of
+// another repaints just their rectangles; the array is a child of the container.
 #include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QWidget>
+
+class ImageArraySurface;
 
 class ImageArray : public QObject {
     Q_OBJECT
@@ -18,9 +22,12 @@ class ImageArray : public QObject {
     ~ImageArray() override;
 
     QWidget *container() const { return m_container; }
+    // The widget that draws the elements and takes their clicks.
+    QWidget *surface() const;
     int count() const { return static_cast<int>(m_elements.size()); }
-    bool exists(int index) const { return label(index) != nullptr; }
-    QLabel *label(int index) const;
+    bool exists(int index) const { return element(index) != nullptr; }
+    // Where the element lies on the container, in pixels; empty for none.
+    QRect geometry(int index) const;
 
     // Creates element count() as a hidden copy of element 0: place, size, picture, tag.
     int cloneElement();
@@ -39,23 +46,30 @@ class ImageArray : public QObject {
     QPixmap picture(int index) const;
     bool setPicture(int index, const QPixmap &picture);
 
+    // The visible element drawn on top at pos (in the container), or -1.
+    int elementAt(QPoint pos) const;
+
   signals:
+    // A press and release inside the same visible element.
     void clicked(int index);
 
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
   private:
+    friend class ImageArraySurface;
     struct Element {
-        QPointer<QLabel> label;
-        int left = 0;
+        QPixmap picture;
+        int left = 0; // twips
         int top = 0;
+        QSize size; // pixels
+        bool visible = true;
         QString tag;
     };
     const Element *element(int index) const;
     Element *element(int index);
-    void place(Element &e);
+    static QRect rectOf(const Element &e);
+    // Fits the surface to all elements and repaints the given rectangles.
+    void changed(const QRect &before, const QRect &after);
 
     QPointer<QWidget> m_container;
+    QPointer<ImageArraySurface> m_surface;
     QList<Element> m_elements;
 };

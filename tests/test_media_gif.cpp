@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -328,7 +329,7 @@ class TestMediaGif : public QObject {
         QCOMPARE(QPoint(m_array->left(0), m_array->top(0)), QPoint(120, 120));
         QCOMPARE(QPoint(m_array->left(1), m_array->top(1)), QPoint(270, 420));
         QCOMPARE(QPoint(m_array->left(2), m_array->top(2)), QPoint(135, 150));
-        QCOMPARE(m_array->label(1)->pos(), QPoint(18, 28));
+        QCOMPARE(m_array->geometry(1).topLeft(), QPoint(18, 28));
 
         QCOMPARE(m_array->picture(0).size(), QSize(16, 24));
         QCOMPARE(colourAt(m_array->picture(0), 15, 23), kColours[0]);
@@ -336,7 +337,7 @@ class TestMediaGif : public QObject {
         QCOMPARE(colourAt(m_array->picture(1), 0, 0), kColours[1]);
         QCOMPARE(m_array->picture(2).size(), QSize(4, 4));
         QCOMPARE(colourAt(m_array->picture(2), 3, 3), kColours[2]);
-        QCOMPARE(m_array->label(1)->size(), QSize(2, 3));
+        QCOMPARE(m_array->geometry(1).size(), QSize(2, 3));
 
         QCOMPARE(records(), (QList<int>{2, 0, 0, 0}));
         QCOMPARE(folder(), QStringList{"Title1.gif"});
@@ -348,12 +349,64 @@ class TestMediaGif : public QObject {
         QVERIFY(modAniGif::LoadGifFrames("Title2.gif", *m_array));
         QList<int> clicked;
         connect(m_array, &ImageArray::clicked, this, [&](int i) { clicked << i; });
+        QWidget *surface = m_array->surface();
+        const auto at = [&](int index) {
+            return surface->mapFrom(m_box, m_array->geometry(index).topLeft() + QPoint(1, 1));
+        };
         m_array->setVisible(0, false);
         m_array->setVisible(2, true);
-        QTest::mouseClick(m_array->label(2), Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, at(2));
         m_array->setVisible(0, true);
-        QTest::mouseClick(m_array->label(0), Qt::LeftButton, {}, QPoint(1, 1));
-        QCOMPARE(clicked, (QList<int>{2, 0}));
+        QTest::mouseClick(surface, Qt::LeftButton, {}, at(0));
+        // Element 2 lies over element 0; hidden, it takes no click.
+        QTest::mouseClick(surface, Qt::LeftButton, {}, at(2));
+        m_array->setVisible(2, false);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, at(2));
+        QCOMPARE(clicked, (QList<int>{2, 0, 2, 0}));
+    }
+
+    // What the container shows: each visible element's picture at its place,
+    // later elements over earlier ones, hidden ones not at all; a frame
+    // shown in place of another leaves nothing of the other behind.
+    void showsVisibleElementsOnly() {
+        auto solid = [](int w, int h, QColor c) {
+            QPixmap p(w, h);
+            p.fill(c);
+            return p;
+        };
+        m_box->setAutoFillBackground(true);
+        QPalette pal = m_box->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        m_box->setPalette(pal);
+        m_array->setPicture(0, solid(20, 20, Qt::red));
+        const int one = m_array->cloneElement();
+        m_array->setPicture(one, solid(10, 10, Qt::blue));
+        m_array->setLeft(one, m_array->left(0) + 150); // 10 px right of element 0's corner
+        m_array->setTop(one, m_array->top(0) + 150);
+        const QPoint corner = m_array->geometry(0).topLeft();
+        // Read from what the window last put on the screen, so a repaint that
+        // missed a rectangle shows.
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const auto colours = [&] {
+            QTest::qWait(30);
+            const QImage shot = m_window->screen()->grabWindow(m_window->winId()).toImage();
+            QList<QRgb> out;
+            for (QPoint p : {QPoint(2, 2), QPoint(12, 12), QPoint(25, 25)})
+                out << (shot.pixel(m_box->mapTo(m_window, corner + p)) | 0xFF000000);
+            return out;
+        };
+        const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+        QCOMPARE(colours(), (QList<QRgb>{red, red, white}));
+        m_array->setVisible(one, true);
+        QCOMPARE(colours(), (QList<QRgb>{red, blue, white}));
+        m_array->setVisible(0, false);
+        QCOMPARE(colours(), (QList<QRgb>{white, blue, white}));
+        m_array->setLeft(one, m_array->left(0) + 300);
+        m_array->setTop(one, m_array->top(0) + 300);
+        QCOMPARE(colours(), (QList<QRgb>{white, white, blue}));
+        m_array->destroyClones();
+        m_array->setVisible(0, true);
+        QCOMPARE(colours(), (QList<QRgb>{red, red, white}));
     }
 
     void loadFailures_data() {
