@@ -17,7 +17,7 @@ ProgramCursor::~ProgramCursor() {
     if (QCoreApplication::closingDown())
         return;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (m_shown && window->cursor() == *m_shown)
+        if (window->testAttribute(Qt::WA_SetCursor) && m_frames.contains(window->cursor()))
             window->unsetCursor();
     }
 }
@@ -27,10 +27,14 @@ void ProgramCursor::replaceArrow(std::shared_ptr<const CursorFile> cursor) {
         return;
     m_timer.stop();
     m_cursor = std::move(cursor);
-    m_frames.clear();
+    const QList<QCursor> replaced = std::exchange(m_frames, {});
     for (const CursorFrame &frame : m_cursor->frames)
         m_frames.append(
             QCursor(QPixmap::fromImage(frame.image), frame.hotSpot.x(), frame.hotSpot.y()));
+    // Every window that shows the cursor replaced, hidden ones too.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (showsProgramCursor(window, replaced))
+            window->setCursor(m_frames.value(m_cursor->steps[0].frame));
     showStep(0);
 }
 
@@ -47,26 +51,23 @@ void ProgramCursor::advance() {
 
 void ProgramCursor::showStep(int step) {
     m_step = step;
-    const std::optional<QCursor> previous = m_shown;
-    m_shown = current();
+    const QCursor shown = current();
     for (QWidget *window : QApplication::topLevelWidgets())
-        applyTo(window, previous);
+        if (window->isVisible() && showsProgramCursor(window, m_frames))
+            window->setCursor(shown);
     if (m_cursor->isAnimated())
         m_timer.start(m_cursor->steps[step].durationMs());
 }
 
-void ProgramCursor::applyTo(QWidget *window, const std::optional<QCursor> &previous) const {
-    // A window that chose a cursor of its own keeps it.
-    if (window->testAttribute(Qt::WA_SetCursor) && (!previous || window->cursor() != *previous))
-        return;
-    window->setCursor(*m_shown);
+bool ProgramCursor::showsProgramCursor(const QWidget *window, const QList<QCursor> &frames) {
+    return !window->testAttribute(Qt::WA_SetCursor) || frames.contains(window->cursor());
 }
 
 bool ProgramCursor::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Show && m_cursor && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow())
-            applyTo(widget, m_shown);
+        if (widget->isWindow() && showsProgramCursor(widget, m_frames))
+            widget->setCursor(current());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
-#include <optional>
 
 class QWidget;
 
@@ -42,14 +41,15 @@ class ProgramCursor : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // Shows the step on the windows on the screen: a step lasts a tenth of a
+    // second or so, and a hidden window takes the step in force when shown.
     void showStep(int step);
-    // Sets the cursor shown on a window that has no cursor of its own, or
-    // still has previous, the one this class set before.
-    void applyTo(QWidget *window, const std::optional<QCursor> &previous) const;
+    // Whether the window has no cursor of its own: none set, or a frame of
+    // the cursor given as frames.
+    static bool showsProgramCursor(const QWidget *window, const QList<QCursor> &frames);
 
     std::shared_ptr<const CursorFile> m_cursor;
     QList<QCursor> m_frames;
     int m_step = 0;
-    std::optional<QCursor> m_shown; // what the windows were last given
     QTimer m_timer;
 };

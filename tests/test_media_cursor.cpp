@@ -157,6 +157,27 @@ class TestMediaCursor : public QObject {
         }
     }
 
+    // A window hidden while the cursor steps, or while another cursor is put
+    // in force, shows the step in force when it comes back.
+    void hiddenWindowTakesTheStepInForce() {
+        QWidget shown, hidden;
+        shown.show();
+        hidden.show();
+        m_themes->SetBlueCursor();
+        hidden.hide();
+        ProgramCursor *pc = m_cursor.get();
+        pc->advance();
+        pc->advance();
+        hidden.show();
+        QCOMPARE(shownColour(hidden), BlueColours[BlueSeq[2]]);
+        hidden.hide();
+        m_themes->SetLaceCursor();
+        pc->advance();
+        hidden.show();
+        QCOMPARE(hidden.cursor().hotSpot(), shown.cursor().hotSpot());
+        QCOMPARE(shownColour(hidden), shownColour(shown));
+    }
+
     void laceThenNormalLeavesNormalArrow() {
         QWidget window;
         window.show();
