@@ -20,6 +20,27 @@ xvfb="" windowmanager="" bus="" app=""
 
 say() { echo "$(basename "$0" .sh) [$wm]: $*"; }
 
+# The tally of a script's checks; fatal ends the script after showing the tail
+# of each log it finds in $work.
+passed=0 failed=0
+check() { # description, then a command that must succeed
+    local what=$1; shift
+    if "$@"; then passed=$((passed + 1)); say "ok: $what"
+    else failed=$((failed + 1)); say "FAILED: $what"; fi
+}
+finish() {
+    echo "$passed passed, $failed failed"
+    [ "$failed" -eq 0 ] && exit 0 || exit 1
+}
+fatal() {
+    say "$*"
+    for log in pulse app openbox dbus xvfb; do
+        [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -20 "$work/$log.log"; }
+    done
+    failed=$((failed + 1))
+    finish
+}
+
 # Ends a process we started and waits for it, so none outlives the test.
 stop() { # pid
     [ -n "$1" ] || return 0

@@ -22,24 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0 failed=0
-check() { # description, then a command that must succeed
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); say "ok: $what"
-    else failed=$((failed + 1)); say "FAILED: $what"; fi
-}
-finish() {
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ] && exit 0 || exit 1
-}
-fatal() {
-    say "$*"
-    for log in app openbox dbus xvfb; do
-        [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -20 "$work/$log.log"; }
-    done
-    failed=$((failed + 1))
-    finish
-}
 
 # X window of the program's window of that size pattern (a grep -E pattern on
 # "WxH"), and facts about X windows.

@@ -51,12 +51,6 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress >/dev/null
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-passed=0 failed=0
-check() { # description, then a command that must succeed
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); echo "ok: $what"
-    else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
 
 box_caption=Velwyn
 boxes() { xdotool search --onlyvisible --name "^$box_caption\$" 2>/dev/null || true; }

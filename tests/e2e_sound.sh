@@ -22,24 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-passed=0 failed=0
-check() { # description, then a command that must succeed
-    local what=$1; shift
-    if "$@"; then passed=$((passed + 1)); echo "ok: $what"
-    else failed=$((failed + 1)); echo "FAILED: $what"; fi
-}
-finish() {
-    echo "$passed passed, $failed failed"
-    [ "$failed" -eq 0 ] && exit 0 || exit 1
-}
-fatal() {
-    echo "e2e_sound: $*"
-    for log in pulse app openbox dbus; do
-        [ -s "$work/$log.log" ] && { echo "--- $log.log"; tail -20 "$work/$log.log"; }
-    done
-    failed=$((failed + 1))
-    finish
-}
 
 # Everything the server and its clients keep goes under $work: home, runtime
 # folder, configuration, and the socket. Nothing of the system's sound set-up

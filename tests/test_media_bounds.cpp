@@ -24,14 +24,8 @@
 
 #include <sys/stat.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELWYN_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VELWYN_ASAN 1
-#endif
+#include "sanitizer.h"
+
 #ifdef VELWYN_ASAN
 // AddressSanitizer holds freed memory back (256 MB by default) before reuse; a
 // small quarantine keeps the peak a measure of what the readers hold.

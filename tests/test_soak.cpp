@@ -16,14 +16,8 @@
 
 #include <malloc.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELWYN_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VELWYN_ASAN 1
-#endif
+#include "sanitizer.h"
+
 #ifdef VELWYN_ASAN
 #include <sanitizer/allocator_interface.h>
 #endif
