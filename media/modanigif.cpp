@@ -1,6 +1,7 @@
 #include "media/modanigif.h"
 
 #include "media/gifcutter.h"
+#include "media/gifdecoder.h"
 #include "media/imagearray.h"
 #include "platform/datafile.h"
 #include "platform/messagebox.h"
@@ -39,10 +40,14 @@ constexpr qint64 MaxGifFileBytes = 16 * 1024 * 1024;
 // Qt's reader draws each frame on a canvas of the logical screen's size. Frame 1
 // keeps that canvas, as element 0 stands at its origin; every further frame is
 // placed by moving its element, so it is decoded onto its own rectangle alone.
+// The frame's own decoder gives the reader's picture without a reader per frame;
+// what it leaves, damaged data mostly, goes through Qt's reader.
 QImage decode(QByteArrayView buf, const GifCut &cut, int n) {
     QByteArray gif = gifFrame(buf, cut, n);
     if (n > 0)
         placeOnOwnRectangle(gif, cut.headSize);
+    if (std::optional<QImage> image = decodeGifImage(gif))
+        return std::move(*image);
     QBuffer device(&gif);
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device, "gif");
@@ -102,12 +107,13 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
             imgGIF.setTop(index, imgGIF.top(0) + piece.rect.y() * int(twips::kPerPixel));
         }
         imgGIF.setTag(index, QString::number(piece.delayMs));
-        const QImage image = decode(buf, cut, n);
+        QImage image = decode(buf, cut, n);
         if (image.isNull()) {
             reportError(imgGIF, PictureInvalid);
             return false;
         }
-        imgGIF.setPicture(index, QPixmap::fromImage(image));
+        // Moved in: the pixmap takes the image's pixels without a copy.
+        imgGIF.setPicture(index, QPixmap::fromImage(std::move(image)));
 
         // Ticks and repaints run; clicks wait, so none can close the window mid-load.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
