@@ -411,11 +411,15 @@ std::optional<QImage> decodeGifImage(QByteArrayView gif) {
         std::memset(image.bits(), 0, size_t(image.sizeInBytes()));
     }
 
-    Canvas canvas(image, colours.data(), left, top, width, height, interlaced, transparent < 0);
     // No more rows than twice the canvas's height reach it: the interlaced
     // passes cover the frame once, repeating at most two rows, and the rows
-    // after them or after the frame go down to the canvas's bottom.
-    Indices indices(qsizetype(width) * (2 * qsizetype(screenHeight) + 4));
+    // after them or after the frame go down to the canvas's bottom. A frame far
+    // wider than the canvas would need more room than that bound gives.
+    const qint64 kept = qint64(width) * (2 * qint64(screenHeight) + 4);
+    if (kept > 4 * kMaxCanvasPixels)
+        return std::nullopt;
+    Canvas canvas(image, colours.data(), left, top, width, height, interlaced, transparent < 0);
+    Indices indices(kept);
     if (decodeLzw(in, minSize, indices) != Lzw::Done)
         return std::nullopt;
     const uchar *row = indices.data();

@@ -428,6 +428,13 @@ class TestMediaGifDecoder : public QObject {
         GifSpec control = plain;
         control.controlSize = 5;
         QTest::newRow("control extension of size 5") << build(control) << false;
+        // Its stream could reach the tall canvas for far more rows than the
+        // decoder keeps room for.
+        GifSpec farWider = plain;
+        farWider.screenW = 1;
+        farWider.screenH = 10000;
+        farWider.frame = QRect(0, 0, 60000, 1);
+        QTest::newRow("frame far wider than a tall canvas") << build(farWider) << false;
     }
     void matchesQtOnCraftedFrames() {
         QFETCH(QByteArray, gif);
