@@ -99,6 +99,13 @@ int main(int argc, char **argv) {
     if (!enterDataFolder(options))
         return 1;
 
+    // The windows repaint small areas many times a second (the credits move
+    // every 10 ms, the animations step on their own timers). Through X's
+    // shared-memory images each such paint must first wait for a round trip
+    // to the X server, which costs the program and the server more than
+    // sending the few kilobytes over the connection; a user's own setting wins.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     setNames();
     QApplication::setWindowIcon(QIcon(":/decor/icon.png"));

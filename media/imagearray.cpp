@@ -7,25 +7,35 @@
 #include <QWidget>
 
 // Draws the visible elements in index order, so a later element lies over an
-// earlier one. It covers the rectangle of all elements; a press or release
-// that meets no visible element passes on to the container, as it would
-// where no element lies.
+// earlier one. It covers the whole container and follows its size, so that no
+// element added or moved changes its geometry (which would repaint it all); a
+// press or release that meets no visible element passes on to the container,
+// as it would where no element lies.
 class ImageArraySurface : public QWidget {
   public:
-    ImageArraySurface(ImageArray &array, QWidget *container) : QWidget(container), m_array(array) {}
+    ImageArraySurface(ImageArray &array, QWidget *container) : QWidget(container), m_array(array) {
+        setGeometry(container->rect());
+        container->installEventFilter(this);
+    }
 
   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+
     void paintEvent(QPaintEvent *event) override {
         QPainter p(this);
         for (const ImageArray::Element &e : std::as_const(m_array.m_elements)) {
-            const QRect r = ImageArray::rectOf(e).translated(-pos());
+            const QRect r = ImageArray::rectOf(e);
             if (e.visible && !e.picture.isNull() && event->region().intersects(r))
                 p.drawPixmap(r.topLeft(), e.picture);
         }
     }
 
     void mousePressEvent(QMouseEvent *event) override {
-        m_pressed = m_array.elementAt(mapToParent(event->position().toPoint()));
+        m_pressed = m_array.elementAt(event->position().toPoint());
         event->ignore();
     }
 
@@ -33,7 +43,7 @@ class ImageArraySurface : public QWidget {
         event->ignore();
         const int pressed = std::exchange(m_pressed, -1);
         const QRect r = m_array.geometry(pressed);
-        if (pressed >= 0 && r.contains(mapToParent(event->position().toPoint())))
+        if (pressed >= 0 && r.contains(event->position().toPoint()))
             emit m_array.clicked(pressed); // may close the window and destroy this surface
     }
 
@@ -49,10 +59,8 @@ ImageArray::ImageArray(QWidget *container, int left, int top, int width, int hei
     e.top = top;
     e.size = twips::rect(left, top, width, height).size();
     m_elements.append(e);
-    if (container) {
+    if (container)
         m_surface = new ImageArraySurface(*this, container);
-        changed({}, rectOf(e));
-    }
 }
 
 ImageArray::~ImageArray() {
@@ -85,15 +93,8 @@ QRect ImageArray::geometry(int index) const {
 void ImageArray::changed(const QRect &before, const QRect &after) {
     if (!m_surface)
         return;
-    QRect all;
-    for (const Element &e : std::as_const(m_elements))
-        all |= rectOf(e);
-    if (m_surface->geometry() != all) {
-        m_surface->setGeometry(all); // repaints what it covered and covers
-        return;
-    }
-    m_surface->update(before.translated(-all.topLeft()));
-    m_surface->update(after.translated(-all.topLeft()));
+    m_surface->update(before);
+    m_surface->update(after);
 }
 
 int ImageArray::cloneElement() {
@@ -102,7 +103,6 @@ int ImageArray::cloneElement() {
     Element e = m_elements.first();
     e.visible = false;
     m_elements.append(e);
-    changed({}, {});
     return count() - 1;
 }
 

@@ -66,7 +66,7 @@ class ImageArray : public QObject {
     const Element *element(int index) const;
     Element *element(int index);
     static QRect rectOf(const Element &e);
-    // Fits the surface to all elements and repaints the given rectangles.
+    // Repaints the given rectangles of the container.
     void changed(const QRect &before, const QRect &after);
 
     QPointer<QWidget> m_container;
