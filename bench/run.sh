@@ -16,13 +16,12 @@ session=${BENCH_SESSION:-60}
 idle=${BENCH_IDLE:-15}
 pairs=${BENCH_PAIRS:-8}
 settle=3
-tck=$(getconf CLK_TCK)
 W=794 H=635 # the title screen's client area: 11910 x 9525 twips
 
 for tool in Xvfb xdotool pulseaudio pactl openmpt123 soxi; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is missing (make bench installs it)"; exit 1; }
 done
-for exe in velwyn bench/bench_print bench/bench_bare_window bench/bench_gif bench/bench_title \
+for exe in velwyn bench/bench_print bench/bench_bare_window bench/bench_animation bench/bench_gif bench/bench_title \
            bench/bench_click bench/bench_mapwatch; do
     [ -x "$build/$exe" ] || { echo "bench: $build/$exe is not built"; exit 1; }
 done
@@ -72,28 +71,41 @@ export DISPLAY=:$(head -n1 "$work/display")
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
 median() { sort -g | awk '{v[NR]=$1} END {print NR ? v[int((NR+1)/2)] : "nan"}'; }
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
-# CPU of a process over $idle seconds, in percent of one core; per-thread
-# figures go to the file named second.
+# CPU time of a thread in nanoseconds, as the scheduler counts it (exact; the
+# tick counts of /proc/PID/stat only sample, which misjudges a process that
+# wakes a hundred times a second for a fraction of a tick).
+run_ns() { awk '{print $1}' "$1/schedstat" 2>/dev/null; }
+# CPU of a process over $idle seconds, in percent of one core, summed over its
+# threads; per-thread figures go to the file named second.
 cpu_percent() { # pid threads_file
-    local pid=$1 out=$2 t0 t1
+    local pid=$1 out=$2 total=0
     declare -A before
     for task in /proc/$pid/task/*; do
-        before[${task##*/}]=$(sed 's/^.*) //' "$task/stat" | awk '{print $12 + $13}')
+        before[${task##*/}]=$(run_ns "$task")
     done
-    t0=$(ticks "$pid")
     sleep "$idle"
-    t1=$(ticks "$pid")
     : >"$out"
     for task in /proc/$pid/task/*; do
         local tid=${task##*/} now name
-        now=$(sed 's/^.*) //' "$task/stat" 2>/dev/null | awk '{print $12 + $13}') || continue
+        now=$(run_ns "$task") || continue
+        [ -n "$now" ] || continue
         name=$(cat "$task/comm" 2>/dev/null || echo "?")
-        awk -v a="${before[$tid]:-0}" -v b="$now" -v n="$name" -v s="$idle" -v k="$tck" \
-            'BEGIN { if (b > a) printf "  %-18s %5.2f %%\n", n, 100 * (b - a) / (s * k) }' >>"$out"
+        awk -v a="${before[$tid]:-0}" -v b="$now" -v n="$name" -v s="$idle" \
+            'BEGIN { if (b > a) printf "  %-18s %5.2f %%\n", n, (b - a) / (s * 1e7) }' >>"$out"
+        total=$(awk -v t="$total" -v a="${before[$tid]:-0}" -v b="$now" 'BEGIN { printf "%.0f", t + b - a }')
     done
-    awk -v a="$t0" -v b="$t1" -v s="$idle" -v k="$tck" 'BEGIN { printf "%.2f", 100 * (b - a) / (s * k) }'
+    awk -v t="$total" -v s="$idle" 'BEGIN { printf "%.2f", t / (s * 1e7) }'
+}
+# CPU of a command's process after $settle seconds, over $idle seconds.
+cpu_of() { # threads_file command...
+    local out=$1 pid cpu; shift
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    sleep "$settle"
+    cpu=$(cpu_percent "$pid" "$out")
+    stop "$pid"
+    echo "$cpu"
 }
 caption="Corvan Tarot - The Ostrane Arcane - Velwyn Edition"
 windows() { (xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true) | wc -l; }
@@ -116,6 +128,11 @@ TIMEFORMAT='%U %S'
 render_cpu=$( { time (cd "$work" && openmpt123 --render --force --samplerate 44100 -q Luna1.xm >/dev/null 2>&1); } 2>&1 | awk '{print $1 + $2}')
 render_len=$(soxi -D "$work/Luna1.xm.wav")
 cpu_floor=$(awk -v c="$render_cpu" -v l="$render_len" 'BEGIN { printf "%.2f", 100 * c / l }')
+
+# --- 2b. the floor of redrawing: the same animations by plain Qt
+say "redrawing floor: the animations in a bare Qt window"
+anim_title=$(cpu_of "$work/threads-anim-title" "$build/bench/bench_animation" title)
+anim_main=$(cpu_of "$work/threads-anim-main" "$build/bench/bench_animation" main)
 
 # --- 3. the program: title screen idle, main window idle, memory over a session
 say "title screen: ${idle} s of CPU"
@@ -185,6 +202,9 @@ r=$(ratio "$start_ours" "$start_bare")
 row "start to the title screen mapped (median)" "${start_ours} ms" "${start_bare} ms" "$r" "ratio <= 1.5" "$(met "$r <= 1.5")"
 row "CPU, title screen waiting" "${cpu_title} %" "${cpu_floor} %" "$(ratio "$cpu_title" "$cpu_floor")" "<= floor + 2 %" "$(met "$cpu_title <= $cpu_floor + 2")"
 row "CPU, main window waiting" "${cpu_main} %" "${cpu_floor} %" "$(ratio "$cpu_main" "$cpu_floor")" "<= floor + 1 %" "$(met "$cpu_main <= $cpu_floor + 1")"
+both() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a + b }'; }
+row "  the same redraws by plain Qt, title" "${anim_title} %" "-" "-" "with decoding: $(both "$anim_title" "$cpu_floor") %" "-"
+row "  the same redraws by plain Qt, main" "${anim_main} %" "-" "-" "with decoding: $(both "$anim_main" "$cpu_floor") %" "-"
 row "resident memory, main window (max)" "${rss_max} MB" "${rss_bare} MB" "$(ratio "$rss_max" "$rss_bare")" "<= floor + 40 MB" "$(met "$rss_max <= $rss_bare + 40")"
 growth=$(awk -v a="$rss_first" -v b="$rss_last" 'BEGIN { printf "%.1f", b - a }')
 row "memory growth over ${session} s" "${growth} MB" "0 MB" "-" "flat (<= 2 MB)" "$(met "$growth <= 2")"
