@@ -193,7 +193,7 @@ struct GifSpec {
 QByteArray pattern(int count, int colours) {
     QByteArray p;
     for (int i = 0; i < count; ++i)
-        p += char((i / 3 + i / 17 + (i * i) % 5) % colours);
+        p += char((i / 3 + i / 17 + (qint64(i) * i) % 5) % colours);
     return p;
 }
 
