@@ -145,3 +145,17 @@ open_main_window() {
     [ -n "$geom" ] || { echo "main window has not the expected size" >&2; return 1; }
     read -r X Y WIDTH HEIGHT <<<"$geom"
 }
+
+# Chooses "Quit" and checks that the program ends, with status 0, within 5 s.
+quit_program() {
+    a11y press "menu item" "Quit"
+    for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$app" 2>/dev/null; then
+        check "Quit ends the program" false
+    else
+        local rc
+        wait "$app" && rc=0 || rc=$?
+        app=""
+        check "Quit ends the program with status 0 (got $rc)" test "$rc" -eq 0
+    fi
+}

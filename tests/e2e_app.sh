@@ -162,13 +162,5 @@ check "a click on the heading closes the card reading window" \
     a11y wait-gone "$card_caption"
 
 say "quitting"
-a11y press "menu item" "Quit"
-wait_until 50 eval '! kill -0 $app 2>/dev/null' || true
-if kill -0 "$app" 2>/dev/null; then
-    check "Quit ends the program" false
-else
-    wait "$app" && rc=0 || rc=$?
-    app=""
-    check "Quit ends the program with status 0 (got $rc)" test "$rc" -eq 0
-fi
+quit_program
 finish

@@ -90,13 +90,5 @@ quiet=$(record quiet 3)
 echo "after Music OFF: RMS amplitude $quiet"
 check "Music OFF silences the music" above 0.001 "$quiet"
 
-a11y press "menu item" "Quit"
-for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$app" 2>/dev/null; then
-    check "Quit ends the program" false
-else
-    wait "$app" && rc=0 || rc=$?
-    app=""
-    check "Quit ends the program with status 0 (got $rc)" test "$rc" -eq 0
-fi
+quit_program
 finish
