@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <utility>
+
 // Draws the visible elements in index order, so a later element lies over an
 // earlier one. It covers the whole container and follows its size, so that no
 // element added or moved changes its geometry (which would repaint it all); a

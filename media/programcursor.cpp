@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPixmap>
-#include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 ProgramCursor::ProgramCursor(QObject *parent) : QObject(parent) {
     m_timer.setSingleShot(true);
