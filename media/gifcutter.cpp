@@ -123,3 +123,10 @@ void placeOnOwnRectangle(QByteArray &gif, qsizetype headSize) {
     putWord(gif, headSize + kLeftAt, 0);
     putWord(gif, headSize + kLeftAt + 2, 0);
 }
+
+QByteArray placedGifFrame(QByteArrayView bytes, const GifCut &cut, int n) {
+    QByteArray gif = gifFrame(bytes, cut, n);
+    if (n > 0)
+        placeOnOwnRectangle(gif, cut.headSize);
+    return gif;
+}

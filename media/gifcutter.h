@@ -53,3 +53,8 @@ QByteArray gifFrame(QByteArrayView bytes, const GifCut &cut, int n);
 // takes the frame's size and the image moves to (0, 0). A GIF whose head or frame
 // head is too short to hold those fields is left as it is.
 void placeOnOwnRectangle(QByteArray &oneFrameGif, qsizetype headSize);
+
+// The one-frame GIF decoded for frame n: frame 1 on the logical screen, as its
+// element stands at the animation's origin; every further frame on its own
+// rectangle, as its element is placed by the frame's offset.
+QByteArray placedGifFrame(QByteArrayView bytes, const GifCut &cut, int n);

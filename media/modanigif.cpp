@@ -37,15 +37,11 @@ void reportError(const ImageArray &array, LoadError error) {
 // Real animations are a few hundred kilobytes; anything far larger is not one.
 constexpr qint64 MaxGifFileBytes = 16 * 1024 * 1024;
 
-// Qt's reader draws each frame on a canvas of the logical screen's size. Frame 1
-// keeps that canvas, as element 0 stands at its origin; every further frame is
-// placed by moving its element, so it is decoded onto its own rectangle alone.
-// The frame's own decoder gives the reader's picture without a reader per frame;
-// what it leaves, damaged data mostly, goes through Qt's reader.
+// Frame n as placedGifFrame lays it out. The program's own decoder gives Qt's
+// reader's picture without a reader per frame; what it leaves, damaged data
+// mostly, goes through Qt's reader.
 QImage decode(QByteArrayView buf, const GifCut &cut, int n) {
-    QByteArray gif = gifFrame(buf, cut, n);
-    if (n > 0)
-        placeOnOwnRectangle(gif, cut.headSize);
+    QByteArray gif = placedGifFrame(buf, cut, n);
     if (std::optional<QImage> image = decodeGifImage(gif))
         return std::move(*image);
     QBuffer device(&gif);

@@ -22,7 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-
 # X window of the program's window of that size pattern (a grep -E pattern on
 # "WxH"), and facts about X windows.
 xid() { # caption size-pattern

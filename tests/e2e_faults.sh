@@ -51,7 +51,6 @@ gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress >/dev/null
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-
 box_caption=Velwyn
 boxes() { xdotool search --onlyvisible --name "^$box_caption\$" 2>/dev/null || true; }
 

@@ -22,7 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-
 # Everything the server and its clients keep goes under $work: home, runtime
 # folder, configuration, and the socket. Nothing of the system's sound set-up
 # is used or touched.

@@ -268,9 +268,7 @@ class TestMediaGifDecoder : public QObject {
             const GifCut cut = cutGifFrames(file);
             QVERIFY(!cut.frames.isEmpty());
             for (int n = 0; n < cut.frames.size(); ++n) {
-                QByteArray gif = gifFrame(file, cut, n);
-                if (n > 0)
-                    placeOnOwnRectangle(gif, cut.headSize);
+                const QByteArray gif = placedGifFrame(file, cut, n);
                 QString why;
                 const QString where = name + " frame " + QString::number(n + 1);
                 QVERIFY2(agrees(gif, &why), qPrintable(where + " declined"));

@@ -37,9 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const GifCut cut = cutGifFrames(bytes);
     for (int n = 0; n < cut.frames.size(); ++n) {
-        QByteArray gif = gifFrame(bytes, cut, n);
-        if (n > 0)
-            placeOnOwnRectangle(gif, cut.headSize);
+        QByteArray gif = placedGifFrame(bytes, cut, n);
         const std::optional<QImage> ours = decodeGifImage(gif);
         if (!ours)
             continue;
