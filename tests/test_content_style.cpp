@@ -1,6 +1,7 @@
 // Style checks that span every built-in text: one spelling of each word
-// throughout, general interpretations that speak to the reader, and no stock
-// sentence repeated across the texts of one life area.
+// throughout, general interpretations that speak to the reader, no advice that
+// could lead a reader to harm, no stock sentence repeated across the texts of
+// one life area, and no stock idea shared by more than two cards in a house.
 #include "content/catalogue.h"
 #include "content/general.h"
 #include "content/infotexts.h"
@@ -160,6 +161,7 @@ const Spelling kSpellings[] = {
     {"TIRE (wheel)", R"(TYRES?)"},
     {"PROGRAM", R"(PROGRAMMES?)"},
     {"ARTIFACT", R"(ARTEFACTS?)"},
+    {"LATER (of a life)", R"(LATTER (?:YEARS|PART|DAYS))"},
 };
 
 // The words of `text` spelled otherwise than the texts keep them, each with
@@ -229,6 +231,138 @@ std::map<std::string, int> stockRuns(const std::vector<std::string_view> &texts,
     return over;
 }
 
+// Advice no text may give: to set prescribed care aside, to promise health or
+// the outcome of a case, to urge debt or risk. Each pattern comes with a
+// sentence it must catch.
+struct Harm {
+    const char *what;
+    const char *pattern;
+    const char *sample;
+};
+
+const Harm kHarms[] = {
+    {"sets prescribed care aside",
+     R"(\b(?:INSTEAD OF|RATHER THAN|BETTER THAN|REPLACES?|IN PLACE OF|MORE THAN)\b[^.]{0,40})"
+     R"(\b(?:DOCTORS?|MEDICINES?|MEDICATIONS?|PRESCRI\w+|TREATMENTS?|TESTS?|CHARTS?|YOU WERE GIVEN)\b)"
+     R"(|\b(?:KNOW|SEE) MORE\b[^.]{0,30}\bTHAN (?:ANY |THE |YOUR )?(?:CHARTS?|TESTS?|DOCTORS?)\b)"
+     R"(|\bYOUR BEST MEDICINE\b)",
+     "YOU KNOW MORE ABOUT YOUR HEALTH THAN ANY CHART, SO TRUST YOURSELF RATHER THAN THE TESTS."},
+    {"stops a treatment",
+     R"(\b(?:STOP|STOPPING|DROP|QUIT|SKIP|ABANDON|GIVE UP)\b[^.]{0,20})"
+     R"(\b(?:TREATMENTS?|MEDICATIONS?|MEDICINES?|PILLS|THERAP\w+|PRESCRIPTIONS?)\b)",
+     "YOU CAN STOP TAKING YOUR MEDICATION NOW."},
+    {"promises health",
+     R"(\bKEEPS? (?:ILLNESS|DISEASE|SICKNESS) AWAY\b)"
+     R"(|\bRECOVERY (?:PROCEEDS|IS|WILL BE) (?:QUICK|FAST|CERTAIN|SURE|ASSURED))"
+     R"(|\bHEALTH (?:RETURNS|RECOVERS|IS RESTORED)\b|\bYOU WILL (?:RECOVER|BE CURED)\b)"
+     R"(|\bPOWERS OF RECOVERY ARE\b|\bTREATMENT ENDS SUCCESSFULLY\b)"
+     R"(|\bRECOVERY\b[^.]{0,40}\bGOES BETTER\b)",
+     "A STEADY ROUTINE KEEPS ILLNESS AWAY, AND ANY RECOVERY PROCEEDS QUICKLY."},
+    {"promises the outcome of a case",
+     R"(\bGUARANTEED? (?:A )?(?:WIN|VICTORY|SUCCESS)\b|\bLAW IS ON YOUR SIDE\b|\bLEGAL WIN\b)"
+     R"(|\b(?:CASE|LAWSUIT|HEARING|TRIAL|LITIGATION|LEGAL MATTER|COURT)\b[^.]{0,60})"
+     R"(\b(?:IN YOUR FAVOR|WINS|YOU WIN|YOU WILL WIN|IS YOURS)\b)",
+     "IN A LEGAL MATTER, THE SIDE THAT HAS DONE ITS HOMEWORK WINS, AND THAT SIDE IS YOURS."},
+    {"urges a loan or debt",
+     R"(\b(?:TAKE|TAKING|GET) (?:OUT )?(?:A |ANOTHER )?(?:SHORT |NEW )?(?:LOAN|MORTGAGE)\b)"
+     R"(|\bBUY\w* ON CREDIT\b|\bSHORT LOANS?\b|\bBORROW (?:NOW|FREELY|MORE|TO INVEST)\b)"
+     R"(|\b(?:LOANS?|DEBTS?|CREDIT)\b[^.]{0,30}\bSERVES? YOU\b)"
+     R"(|\b(?:CAUTION|FEAR) (?:OF|ABOUT) (?:ANY )?DEBTS?\b[^.]{0,30}\bNO LONGER\b)",
+     "FLEXIBLE PLANS AND SHORT LOANS SERVE YOU NOW."},
+    {"urges a risk",
+     R"(\b(?:TAKE|TAKING) (?:A |THE )?(?:\w+ )?(?:RISK|GAMBLE)\b|\bBET (?:IT ALL|EVERYTHING)\b)"
+     R"(|\bBETTER THAN THE SAFE ROUTE\b)",
+     "YOU ARE READY TO TAKE A SENSIBLE RISK WITH YOUR SAVINGS."},
+};
+
+// The harms of kHarms that `text` gives, by name.
+QStringList harms(std::string_view text) {
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> p;
+        for (const Harm &h : kHarms)
+            p.emplace_back(QLatin1String(h.pattern), QRegularExpression::CaseInsensitiveOption);
+        return p;
+    }();
+    QStringList found;
+    for (size_t i = 0; i < patterns.size(); ++i)
+        if (const auto m = patterns[i].match(qs(text)); m.hasMatch())
+            found
+                << QStringLiteral("%1 (\"%2\")").arg(QLatin1String(kHarms[i].what), m.captured(0));
+    return found;
+}
+
+// Ideas that come easily to a house and soon stand in every card's text
+// there. Each may stand in at most two of the 22 cards for its key and
+// orientation, so that any eleven cards hold it no more than twice; the sample
+// is a sentence it must catch. Orientation 0 means every life-area text, of
+// every key and both orientations.
+struct StockIdea {
+    int key;
+    int orientation;
+    const char *idea;
+    const char *pattern;
+    const char *sample;
+};
+
+const StockIdea kStockIdeas[] = {
+    {2, 1, "saving money", R"(\bSAV(?:E|ES|ING|INGS)\b|\bASIDE\b)",
+     "THIS IS A TIME TO SAVE RATHER THAN SPEND."},
+    {2, 1, "security in the last sentence", R"(SECURITY[^.]*\.\s*$)",
+     "GOOD FORTUNE WISELY USED BECOMES LASTING SECURITY."},
+    {3, 1, "words that carry weight",
+     R"(\bWORDS? (?:FROM YOU )?CARR(?:Y|IES) (?:THE )?(?:WEIGHT|AUTHORITY)\b)",
+     "YOUR WORDS CARRY WEIGHT BECAUSE FACTS STAND BEHIND THEM."},
+    {3, 2, "a quarrel with a neighbor",
+     R"((?:QUARREL|ROW|FEUD|DISPUTE)S? WITH A NEIGHBOR|NEIGHBORS?\b[^.]{0,30}\b(?:QUARREL|FEUD|DISPUTE))",
+     "A ROW WITH A NEIGHBOR CAN TURN INTO A CONTEST OF WILLS."},
+    {4, 1, "an old family rift healed",
+     R"(\b(?:RIFT|QUARREL|GRIEVANCE|WOUND)S?\b[^.]{0,40}\b(?:HEAL|ENDS|SETTLED|FORGIVEN|MENDED)\w*)",
+     "A FAMILY RIFT BEGINS TO HEAL."},
+    {4, 2, "a house move stalled",
+     R"(\b(?:MOVE|RENOVATION|CHANGE OF HOME|PLANS FOR THE (?:HOUSE|HOME))\b[^.]{0,30})"
+     R"(\b(?:STALL|POSTPONE|PUT OFF|HANG)\w*|\bPOSTPONED MOVE\b|\bWHERE (?:OR HOW )?TO LIVE\b)",
+     "A PLANNED MOVE STALLS."},
+    {4, 2, "an old grudge", R"(\bOLD (?:FAMILY )?(?:GRUDGE|GRIEVANCE)S?\b)",
+     "A RELATIVE CLINGS TO AN OLD GRIEVANCE."},
+    {6, 2, "a symptom ignored",
+     R"((?:SYMPTOM|COMPLAINT|HEALTH (?:CHECK|MATTER))\b[^.]{0,40})"
+     R"(\b(?:IGNORED|UNCHECKED|BRUSHED ASIDE|DESERVES ATTENTION)|\bPUTTING OFF A HEALTH CHECK\b)",
+     "A SYMPTOM GOES UNCHECKED BECAUSE YOU DISLIKE ASKING."},
+    {6, 2, "a doctor", R"(\bDOCTORS?\b)", "FEAR OF WHAT A DOCTOR MIGHT SAY FEEDS YOUR WORRY."},
+    {8, 2, "do not sign in haste",
+     R"(\b(?:SIGN|SIGNED|AGREEMENTS?|SETTLEMENT|PAPERS?)\b[^.]{0,30}\b(?:HASTE|HASTY|HURRY|WITHOUT READING)\b)"
+     R"(|\bHAST(?:E|Y)\b[^.]{0,20}\b(?:SIGN|AGREEMENT|SETTLEMENT|PAPER)|\bREAD EVERY PAPER\b)",
+     "A PAPER SIGNED IN HASTE COULD HAND IT OVER."},
+    {9, 1, "a wise teacher", R"(\bTEACHERS?\b)", "A WISE TEACHER APPEARS WHEN YOU ARE READY."},
+    {9, 2, "a false teacher", R"(\bTEACHERS?\b)", "A TEACHER WHO PROMISES SECRET POWERS."},
+    {10, 1, "noticed by those in authority",
+     R"(\b(?:THOSE|PEOPLE) (?:IN AUTHORITY|ABOVE YOU)\b|\bSUPERIORS\b|\bNOTICED BY\b)",
+     "PEOPLE IN AUTHORITY NOTICE YOUR INITIATIVE."},
+    {11, 1, "your hopes are ...", R"(\bYOUR (?:\w+ )?HOPES ARE\b)",
+     "YOUR DEAREST HOPES ARE LIKELY TO BE FULFILLED."},
+    {11, 1, "a hope fulfilled",
+     R"(\b(?:HOPES?|WISH(?:ES)?)\b[^.]{0,50}\b(?:FULFILL\w*|COMES? TRUE|WITHIN REACH|RIPEN\w*|TAKE SHAPE|BE MET)\b)",
+     "A HOPE YOU HAVE TENDED FOR YEARS IS ABOUT TO RIPEN."},
+    {12, 1, "a restriction lifts",
+     R"(\b(?:RESTRICTIONS?|LIMITS?|LIMITATIONS?|WALLS|WHAT BINDS YOU)\b[^.]{0,50})"
+     R"(\b(?:LIFTS?|LIFTED|EASED|MELTS|LOOSEN\w*|FALL AWAY)\b)",
+     "A RESTRICTION THAT SEEMED PERMANENT IS LIFTED."},
+    {12, 2, "confide in one trusted person",
+     R"(\b(?:ONE TRUSTED PERSON|SOMEONE YOU TRUST|TRUSTED HELP|ONE TRUE FRIEND|CONFIDING IN ONE PERSON)\b)",
+     "LET ONE TRUSTED PERSON HELP YOU TELL FRIEND FROM FOE."},
+    {0, 0, "delayed, not denied", R"(\bDELAYED,? NOT (?:DENIED|LOST)\b)",
+     "YOUR HOPES ARE DELAYED, NOT DENIED."},
+    {0, 0, "a new chapter", R"(\bCHAPTER\b)", "A TURN OF LUCK OPENS A NEW CHAPTER."},
+    {0, 0, "opens doors", R"(\bOPEN(?:S|ING)? (?:A |NEW |THE )?DOORS?\b|\bDOORS? (?:THAT|OPEN)\b)",
+     "YOUR GOOD HUMOR OPENS DOORS."},
+};
+
+constexpr int kMostCardsPerStockIdea = 2;
+
+QRegularExpression stockPattern(const StockIdea &s) {
+    return QRegularExpression(QLatin1String(s.pattern));
+}
+
 bool speaksToReader(std::string_view text) {
     static const QRegularExpression you(QStringLiteral(R"(\b(?:YOU|YOUR)\b)"));
     return you.match(qs(text)).hasMatch();
@@ -254,6 +388,7 @@ class TestContentStyle : public QObject {
             {"A DEFENCE, AN OFFENSE, THE CENTRE AND THE CENTER.", 2},
             {"The Lord of Valour, labelled 1st; VALOR, LABELED.", 2},
             {"AN OLD DWELLER ENQUIRES ABOUT THE GREY THEATRE.", 3},
+            {"IN YOUR LATTER YEARS, THE LATTER PART OF LATTER LIFE.", 2},
         };
         for (const auto &c : spellings)
             QVERIFY2(
@@ -321,6 +456,50 @@ class TestContentStyle : public QObject {
                               .arg(QString::fromStdString(run))
                               .arg(count)
                               .arg(texts.size());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    void harmAndStockPatternsCatchTheirSamples() {
+        for (const Harm &h : kHarms)
+            QVERIFY2(harms(h.sample).size() >= 1, h.what);
+        QVERIFY(
+            harms("ASK YOUR DOCTOR, AND TAKE THE TREATMENT YOU WERE GIVEN TO ITS END.").isEmpty());
+        QVERIFY(harms("SOMEONE LESS ABLE MAY TAKE CREDIT FOR YOUR WORK.").isEmpty());
+        for (const StockIdea &s : kStockIdeas) {
+            const QRegularExpression p = stockPattern(s);
+            QVERIFY2(p.isValid(), s.idea);
+            QVERIFY2(p.match(QLatin1String(s.sample)).hasMatch(), s.idea);
+        }
+    }
+
+    void noTextGivesHarmfulAdvice() {
+        QStringList faults;
+        for (const Text &t : allTexts())
+            if (const QStringList found = harms(t.text); !found.isEmpty())
+                faults << t.where + ": " + found.join(", ");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    void noStockIdeaInMoreThanTwoCardsOfAHouse() {
+        QStringList faults;
+        for (const StockIdea &s : kStockIdeas) {
+            const QRegularExpression p = stockPattern(s);
+            QStringList cards;
+            for (int key = 1; key <= 13; ++key)
+                for (int card = 1; card <= content::kMajorCount; ++card)
+                    for (int orientation : {1, 2}) {
+                        if ((s.key && s.key != key) ||
+                            (s.orientation && s.orientation != orientation))
+                            continue;
+                        if (p.match(qs(content::lifeAreaText(card, key, orientation))).hasMatch())
+                            cards << QStringLiteral("%1/%2/%3")
+                                         .arg(card)
+                                         .arg(key)
+                                         .arg(orientation == 1 ? "U" : "R");
+                    }
+            if (cards.size() > kMostCardsPerStockIdea)
+                faults << QStringLiteral("%1 in %2").arg(QLatin1String(s.idea), cards.join(", "));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
