@@ -57,26 +57,25 @@ constexpr std::string_view kProfessionalUse[] = {
 // Form21: problem analysis.
 constexpr std::string_view kProblemHeading[] = {"Problem Analysis"};
 constexpr std::string_view kProblems[] = {
-    "1. Pictures ugly - Set the display settings to 256 colors or better.",
+    "1. Pictures ugly - Set the display scaling to 100% or 200%.",
     "2. Screen is too big or too small - Adjust display settings.",
-    "Press Start, Settings, Control Panel. Double click Display,",
-    "settings.  Adjust screen area to 800 x 600.  Save setting.",
+    "Open the desktop's Settings, Displays. Choose a resolution of",
+    "800 x 600 or more and a scale at which the window fits.  Apply.",
     "3. Can not hear music - Check volume, cables, power to speakers.",
+    "In the desktop's sound settings, check the volume and the output device.",
     "Be sure all program elements listed under Program Contents are",
-    "in your directory.",
+    "in /usr/share/velwyn.",
 };
 
 // Form2: program contents.
 constexpr std::string_view kFilesHeading[] = {"This program uses the following files: "};
 constexpr std::string_view kFiles[] = {
-    "Velwyn.exe",
-    "Deck.jpg",
-    "Blue.ani, Lace.ani",
+    "velwyn",
+    "Blue.ani, Lace.ani, NORMAL01.cur",
     "Title1.gif  -  Title2.gif",
     "Candle7.gif - Candle8.gif",
-    "Card1.bmp  -  Card78.bmp",
-    "2.mod, Alonest.it, Luna1.xm, Night1.xm, Night3.xm, Night9.xm, Night19.xm, "
-    "Whenange.xm, NPMod32.dll",
+    "Card1.BMP  -  Card78.BMP",
+    "2.mod, Alonesh.it, Luna1.xm, Night1.xm, night3.xm, night9.xm, night19.xm, Whenange.xm",
 };
 constexpr std::string_view kMissingFiles[] = {
     "If any files are missing, please contact the author:"};
@@ -85,11 +84,11 @@ constexpr std::string_view kContact[] = {"See README.md in the program's source 
 // Form19: installation.
 constexpr std::string_view kInstallHeading[] = {"Installation Instructions"};
 constexpr std::string_view kInstall[] = {
-    "1.  Copy all the program files found in the Program List into a subdirectory on your "
-    "hard drive.",
-    "2.  Go to the subdirectory made under step 1 above and double click the white cross on "
-    "red field icon (Velwyn.exe).",
-    "Optional:  You may create a shortcut for Velwyn.exe to your desktop if you desire. ",
+    "1.  Install the velwyn Debian package with your package manager; it puts all the program "
+    "files in place.",
+    "2.  Open Corvan Tarot from the Games section of your desktop's menu, or type velwyn in a "
+    "terminal.",
+    "Optional:  You may add Corvan Tarot to your desktop's favorites if you desire. ",
 };
 
 // RHelp: how to read the cards.
@@ -105,11 +104,11 @@ constexpr std::string_view kHelpSteps[] = {
     "5. The cards are layed out in the spread pattern.  Each card is numbered to tell you the "
     "sequence that the cards should be read.  To read a card, press the card command button.  "
     "These buttons are labelled 1st, 2nd, 3rd etc.",
-    "6. After you read the card, press the \"Return to Card Spread\" command button.",
+    "6. After you read the card, click its text to return to the card spread.",
     "7.  If you want to print the reading, you must print it before you press the \"End "
-    "Reading - Clear Table\" command button.",
-    "8. The reading is destroyed when the \"End Reading - Clear Table\" command button is "
-    "pushed.  The reading can not be recovered.",
+    "Reading\" command button.",
+    "8. The reading is destroyed when the \"End Reading\" command button is pushed.  The "
+    "reading can not be recovered.",
 };
 constexpr std::string_view kTechnique[] = {
     "Reading Technique: -   As you read the cards, think about the card's name, number and "
@@ -135,7 +134,7 @@ constexpr std::string_view kDeck[] = {
     "Card pictures (c) the Velwyn developers",
 };
 constexpr std::string_view kMusicHeading[] = {"Music Selections:"};
-constexpr std::string_view kAndente[] = {"Andente"};
+constexpr std::string_view kAndante[] = {"Andante"};
 constexpr std::string_view kWhenAngelsCry[] = {"When Angels Cry"};
 constexpr std::string_view kSoloNelVento[] = {"Solo nel Vento"};
 constexpr std::string_view kAngels[] = {"An Angel's Dream, Angelic Embrace"};
@@ -170,7 +169,7 @@ constexpr InfoText kTexts[] = {
     {"GD2", "Label2", kProduct},
     {"GD2", "Label3", kDeck},
     {"GD2", "Label5", kMusicHeading},
-    {"GD2", "Label4", kAndente},
+    {"GD2", "Label4", kAndante},
     {"GD2", "Label6", kComposer},
     {"GD2", "Label7", kWhenAngelsCry},
     {"GD2", "Label8", kComposer},

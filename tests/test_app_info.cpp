@@ -276,27 +276,28 @@ class TestAppInfo : public QObject {
             "  It is also possible to select individual cards at random from the pull down menu.");
         row("Form21", "Label1", "Problem Analysis");
         row("Form21", "Label2",
-            "1. Pictures ugly - Set the display settings to 256 colors or better.\n"
+            "1. Pictures ugly - Set the display scaling to 100% or 200%.\n"
             "2. Screen is too big or too small - Adjust display settings.\n"
-            "Press Start, Settings, Control Panel. Double click Display,\n"
-            "settings.  Adjust screen area to 800 x 600.  Save setting.\n"
+            "Open the desktop's Settings, Displays. Choose a resolution of\n"
+            "800 x 600 or more and a scale at which the window fits.  Apply.\n"
             "3. Can not hear music - Check volume, cables, power to speakers.\n"
+            "In the desktop's sound settings, check the volume and the output device.\n"
             "Be sure all program elements listed under Program Contents are\n"
-            "in your directory.");
+            "in /usr/share/velwyn.");
         row("Form2", "Label2", "This program uses the following files: ");
         row("Form2", "Label3",
-            "Velwyn.exe\nDeck.jpg\nBlue.ani, Lace.ani\nTitle1.gif  -  Title2.gif\n"
-            "Candle7.gif - Candle8.gif\nCard1.bmp  -  Card78.bmp\n"
-            "2.mod, Alonest.it, Luna1.xm, Night1.xm, Night3.xm, Night9.xm, Night19.xm, "
-            "Whenange.xm, NPMod32.dll");
+            "velwyn\nBlue.ani, Lace.ani, NORMAL01.cur\nTitle1.gif  -  Title2.gif\n"
+            "Candle7.gif - Candle8.gif\nCard1.BMP  -  Card78.BMP\n"
+            "2.mod, Alonesh.it, Luna1.xm, Night1.xm, night3.xm, night9.xm, night19.xm, "
+            "Whenange.xm");
         row("Form2", "Label6", "If any files are missing, please contact the author:");
         row("Form19", "Label1", "Installation Instructions");
         row("Form19", "Label2",
-            "1.  Copy all the program files found in the Program List into a subdirectory on "
-            "your hard drive.\n"
-            "2.  Go to the subdirectory made under step 1 above and double click the white cross "
-            "on red field icon (Velwyn.exe).\n"
-            "Optional:  You may create a shortcut for Velwyn.exe to your desktop if you desire. ");
+            "1.  Install the velwyn Debian package with your package manager; it puts all the "
+            "program files in place.\n"
+            "2.  Open Corvan Tarot from the Games section of your desktop's menu, or type velwyn "
+            "in a terminal.\n"
+            "Optional:  You may add Corvan Tarot to your desktop's favorites if you desire. ");
         row("RHelp", "Label1", "  Use the following steps to read your cards:");
         row("RHelp", "Label2",
             "1. Select the card deck you want to use.  The card deck can be changed only when the "
@@ -309,11 +310,11 @@ class TestAppInfo : public QObject {
             "5. The cards are layed out in the spread pattern.  Each card is numbered to tell you "
             "the sequence that the cards should be read.  To read a card, press the card command "
             "button.  These buttons are labelled 1st, 2nd, 3rd etc.\n"
-            "6. After you read the card, press the \"Return to Card Spread\" command button.\n"
+            "6. After you read the card, click its text to return to the card spread.\n"
             "7.  If you want to print the reading, you must print it before you press the \"End "
-            "Reading - Clear Table\" command button.\n"
-            "8. The reading is destroyed when the \"End Reading - Clear Table\" command button "
-            "is pushed.  The reading can not be recovered.");
+            "Reading\" command button.\n"
+            "8. The reading is destroyed when the \"End Reading\" command button is pushed.  "
+            "The reading can not be recovered.");
         row("RHelp", "Label6",
             "Reading Technique: -   As you read the cards, think about the card's name, number "
             "and attributes shown.  The given sample reading is only a guide.  You must apply the "
@@ -326,7 +327,7 @@ class TestAppInfo : public QObject {
             "the reading before you clear the table.");
         row("GD2", "Label1", "Credits");
         row("GD2", "Label5", "Music Selections:");
-        row("GD2", "Label4", "Andente");
+        row("GD2", "Label4", "Andante");
         row("GD2", "Label7", "When Angels Cry");
         row("GD2", "Label9", "Solo nel Vento");
         row("GD2", "Label11", "An Angel's Dream, Angelic Embrace");

@@ -2,6 +2,7 @@
 // makes every file in it.
 #include "content/catalogue.h"
 #include "content/datafiles.h"
+#include "content/infotexts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -41,6 +42,36 @@ class TestContentDatafiles : public QObject {
         QCOMPARE(seen.size(), content::kCardCount);
         QCOMPARE(content::pictureFileName(0), std::string());
         QCOMPARE(content::pictureFileName(content::kCardCount + 1), std::string());
+    }
+
+    // The "Program Contents" window names the program and every data file, by
+    // the names the program opens, and nothing else. "Card1.BMP  -  Card78.BMP"
+    // stands for the whole run between the two.
+    void contentsWindowListsTheManifest() {
+        QStringList listed;
+        bool namesProgram = false;
+        const QRegularExpression range(QStringLiteral(R"(^Card(\d+)\.BMP\s+-\s+Card(\d+)\.BMP$)"));
+        for (std::string_view item : content::infoText("Form2", "Label3")) {
+            for (const QString &group : qs(item).split(QStringLiteral(", "))) {
+                if (const auto m = range.match(group); m.hasMatch()) {
+                    for (int n = m.captured(1).toInt(); n <= m.captured(2).toInt(); ++n)
+                        listed << QStringLiteral("Card%1.BMP").arg(n);
+                } else if (group == QLatin1String("velwyn")) {
+                    namesProgram = true;
+                } else {
+                    for (const QString &name : group.split(QLatin1Char(' ')))
+                        if (name != QLatin1String("-") && !name.isEmpty())
+                            listed << name;
+                }
+            }
+        }
+        QVERIFY(namesProgram);
+        QStringList manifest;
+        for (std::string_view entry : datafiles::all)
+            manifest << qs(entry);
+        listed.sort();
+        manifest.sort();
+        QCOMPARE(listed, manifest);
     }
 
     // A file name written into the code instead of taken from the manifest is
