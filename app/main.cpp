@@ -1,19 +1,28 @@
+#include "app/commandline.h"
 #include "app/program.h"
+#include "content/commandline.h"
 #include "content/datafiles.h"
+#include "content/identity.h"
 #include "platform/backgroundaudiooutput.h"
 #include "platform/clockrandom.h"
+#include "platform/commandlinefolder.h"
 #include "platform/datafolder.h"
+#include "platform/displaycheck.h"
 #include "platform/lineprinter.h"
 #include "platform/openmptmodplug.h"
 #include "platform/portaudiooutput.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
+
+// A package names no folder of the machine it was built on.
+#ifndef VELWYN_BUILD_DATA_DIR
+#define VELWYN_BUILD_DATA_DIR ""
+#endif
 
 namespace {
 
@@ -23,48 +32,15 @@ struct Options {
     QString installedDataFolder;
 };
 
-void setNames() {
-    QCoreApplication::setApplicationName("Velwyn");
-    QCoreApplication::setApplicationVersion(VELWYN_VERSION);
+void complain(const QString &message) {
+    std::fprintf(stderr, "velwyn: %s\n", qPrintable(message));
 }
 
-// Reads the command line; --help, --version and mistakes end the program here.
-// Runs before any window exists, so these work without a display.
-Options parseCommandLine(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    setNames();
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Corvan Tarot - The Ostrane Arcane - Velwyn Edition.\n"
-                                     "Lays out tarot spreads and reads each card.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption data(
-        "data", "Read the data files (card pictures, animations, cursors, music) from <folder>.",
-        "folder");
-    const QCommandLineOption deck(
-        "deck",
-        "Show your own card pictures from <folder>: files named Card1 .. Card78 in any "
-        "picture format (BMP, PNG, JPEG, ...). A card without a picture there keeps "
-        "the built-in one.",
-        "folder");
-    parser.addOption(data);
-    parser.addOption(deck);
-    parser.process(app);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "velwyn: unexpected argument %s\n",
-                     qPrintable(parser.positionalArguments().first()));
-        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
-        std::exit(1);
-    }
-    Options options;
-    // Relative folders are taken from where the program was started.
-    if (parser.isSet(data))
-        options.dataFolder = QFileInfo(parser.value(data)).absoluteFilePath();
-    if (parser.isSet(deck))
-        options.deckFolder = QFileInfo(parser.value(deck)).absoluteFilePath();
-    options.installedDataFolder =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" VELWYN_DATA_FROM_BIN);
-    return options;
+// The installed data folder, found from the executable's own folder, so that a
+// moved installation still finds it. Read before any application object exists.
+QString installedDataFolder() {
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return QDir::cleanPath(QFileInfo(program).absolutePath() + "/" VELWYN_DATA_FROM_BIN);
 }
 
 QStringList dataFileNames() {
@@ -85,8 +61,7 @@ bool enterDataFolder(const Options &options) {
             QDir::currentPath(),
             {options.installedDataFolder, QStringLiteral(VELWYN_BUILD_DATA_DIR)}, dataFileNames());
     if (!QDir::setCurrent(folder)) {
-        std::fprintf(stderr, "velwyn: cannot open the data folder %s\n",
-                     qPrintable(QDir::toNativeSeparators(folder)));
+        complain(QStringLiteral("cannot open the data folder %1").arg(folder));
         return false;
     }
     return true;
@@ -95,9 +70,36 @@ bool enterDataFolder(const Options &options) {
 } // namespace
 
 int main(int argc, char **argv) {
-    const Options options = parseCommandLine(argc, argv);
+    // The command line is read before any window exists, so --help, --version
+    // and mistakes need no display.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    const CommandLine line = CommandLine::parse(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(content::kHelp.data(), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::fputs(content::versionText().c_str(), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        complain(line.error);
+        return 1;
+    case CommandLine::Action::Run:
+        break;
+    }
+    const CommandLineFolder dataArgument(line.dataFolder);
+    const CommandLineFolder deckArgument(line.deckFolder);
+    const Options options{dataArgument.path(), deckArgument.path(), installedDataFolder()};
     if (!enterDataFolder(options))
         return 1;
+
+    // Qt aborts when no display can be opened; one line and status 1 instead.
+    if (const QString why = displaycheck::problem(line.platform, line.display); !why.isEmpty()) {
+        complain(QStringLiteral("cannot open a display: %1").arg(why));
+        return 1;
+    }
 
     // The windows repaint small areas many times a second (the credits move
     // every 10 ms, the animations step on their own timers). Through X's
@@ -107,7 +109,8 @@ int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
-    setNames();
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity::name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::version));
     QApplication::setWindowIcon(QIcon(":/decor/icon.png"));
 
     // What touches the machine: the sound device, the clock and the printer.
@@ -121,9 +124,10 @@ int main(int argc, char **argv) {
     Program program(plugin, random, [] { return std::make_unique<QtLinePrinter>(); });
     QObject::connect(&program, &Program::finished, &app, [] { QCoreApplication::exit(0); });
 
+    // Messages name the deck folder as given, not by the path it is reached by.
     if (!options.deckFolder.isEmpty())
-        for (const QString &message : program.cardPictures().useDeck(options.deckFolder))
-            std::fprintf(stderr, "velwyn: %s\n", qPrintable(message));
+        for (QString message : program.cardPictures().useDeck(options.deckFolder))
+            complain(message.replace(deckArgument.path(), deckArgument.shownName()));
     program.showTitleScreen();
     return app.exec();
 }

@@ -8,7 +8,8 @@
 # It passes when only the stated messages appeared, "Quit" ended the program
 # with status 0, standard error held nothing but the one "no music" line where
 # no device exists, and every file of the folder is unchanged (hashes before
-# and after). All cases share one X server.
+# and after). All cases share one X server. First, without any display: one
+# line and status 1, where Qt alone would abort.
 # Needs xvfb, xdotool, dbus (dbus-run-session, gdbus), at-spi2-core and
 # python3-pyatspi.
 set -euo pipefail
@@ -196,6 +197,27 @@ stderr_says_no_device() {
     printf "velwyn: no music: ALSA's configuration defines no sound device\n" |
         diff -u - "$work/app.log"
 }
+
+# Started without a display it can open, the program says why in one line and
+# ends with status 1, before any window.
+no_display() { # expected reason, then NAME=value settings for the program
+    local reason=$1 rc=0
+    shift
+    (cd "$source_data" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        -u XDG_SESSION_TYPE "$@" timeout 30 "$VELWYN_BUILD_DIR/velwyn") \
+        >"$work/out" 2>"$work/app.log" </dev/null || rc=$?
+    [ "$rc" -eq 1 ] || { echo "exit status $rc" >&2; cat "$work/app.log" >&2; return 1; }
+    printf 'velwyn: cannot open a display: %s\n' "$reason" | diff -u - "$work/app.log" &&
+        [ ! -s "$work/out" ]
+}
+unused=4713
+while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+check "no display: DISPLAY unset" no_display "DISPLAY is not set"
+check "no display: DISPLAY names no server" no_display "no X server answers at :$unused" \
+    DISPLAY=:$unused
+check "no display: Wayland session without a compositor" no_display \
+    "no Wayland compositor answers at $XDG_RUNTIME_DIR/wayland-0; DISPLAY is not set" \
+    XDG_SESSION_TYPE=wayland
 
 start_xvfb
 
