@@ -178,6 +178,7 @@ void Form99::createMenus() {
         connectCommand(act, row.command, row.arg, row.window);
     }
     syncDeckChecks();
+    syncReversalsCheck();
     syncSpreadChecks();
     syncMusicChecks();
 }
@@ -247,6 +248,16 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
         on([this, deck] { m_session.setDeck(deck); });
         break;
     }
+    case MenuCommand::Reversals:
+        act->setCheckable(true);
+        m_reversals = act;
+        connect(act, &QAction::toggled, this, [this](bool on) { m_session.setReversals(on); });
+        break;
+    case MenuCommand::ReadingSummary:
+        m_summary = act;
+        act->setEnabled(m_session.isLaidOut());
+        on([this] { emit summaryRequested(); });
+        break;
     case MenuCommand::LookUpCard:
         on([this, arg] { Card_Lookup(arg); });
         break;
@@ -273,6 +284,8 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
 
 void Form99::connectSession() {
     connect(&m_session, &reading::ReadingSession::deckChanged, this, &Form99::syncDeckChecks);
+    connect(&m_session, &reading::ReadingSession::reversalsChanged, this,
+            &Form99::syncReversalsCheck);
     connect(&m_session, &reading::ReadingSession::spreadChanged, this, &Form99::syncSpreadChecks);
     connect(&m_session, &reading::ReadingSession::laidOutChanged, this, &Form99::readingLaidOut);
     connect(&m_session, &reading::ReadingSession::dealt, this, &Form99::readingDealt);
@@ -286,6 +299,11 @@ QAction *Form99::action(const QString &name) const {
 void Form99::syncDeckChecks() {
     for (QAction *a : m_deckGroup->actions())
         a->setChecked(a->data().toInt() == int(m_session.deck()));
+}
+
+void Form99::syncReversalsCheck() {
+    if (m_reversals)
+        m_reversals->setChecked(m_session.reversals());
 }
 
 void Form99::syncSpreadChecks() {
@@ -342,8 +360,10 @@ void Form99::SetStartDefaults() {
     // Checks "Music ON" and "Crystal Eternity".
     m_music.setStartDefaults();
     m_session.setDeck(Deck::MajorArcana);
+    m_session.setReversals(true);
     m_session.chooseSpread(content::kStartSpreadCode);
     syncDeckChecks();
+    syncReversalsCheck();
     syncSpreadChecks();
 }
 
@@ -389,6 +409,8 @@ void Form99::Command20_Click() {
 }
 
 void Form99::readingLaidOut(bool laidOut) {
+    if (m_summary)
+        m_summary->setEnabled(laidOut);
     if (laidOut)
         return;
     Clear_Table();

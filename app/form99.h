@@ -79,6 +79,8 @@ class Form99 : public QMainWindow {
   signals:
     void exitRequested();
     void infoWindowRequested(const QString &name);
+    // "Reading Summary": the summary of the reading on the table.
+    void summaryRequested();
     // A new card reading window was made (the exit sequence closes it).
     void cardWindowOpened(QWidget *window);
 
@@ -95,6 +97,7 @@ class Form99 : public QMainWindow {
                         std::string_view window);
     void connectSession();
     void syncDeckChecks();
+    void syncReversalsCheck();
     void syncSpreadChecks();
     void syncMusicChecks();
     void readingLaidOut(bool laidOut);
@@ -115,6 +118,8 @@ class Form99 : public QMainWindow {
     const CardPictures &m_pictures;
     PrinterFactory m_printers;
     QActionGroup *m_deckGroup;
+    QAction *m_reversals = nullptr;
+    QAction *m_summary = nullptr; // enabled while a reading lies on the table
     QActionGroup *m_spreadGroup;
     QActionGroup *m_trackGroup;
     QActionGroup *m_musicGroup;

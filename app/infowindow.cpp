@@ -32,6 +32,7 @@ struct WindowLayout {
     int width, height; // client area, twips
     bool inTaskbar;
     std::span<const LabelLayout> labels;
+    bool fixedTexts = true; // false: the window's owner writes its body
 };
 
 constexpr Colour R = Colour::Red;
@@ -82,11 +83,17 @@ constexpr LabelLayout kGd2[] = {
     {"Label13", 480, 5400, 4935, 255, O, 8.25, true},
 };
 
+// The reading summary: its heading, and a body written from the reading.
+constexpr LabelLayout kSummary[] = {
+    {"Label1", 240, 240, 5535, 375, R, 9.75, true},
+    {"Label2", 240, 840, 5535, 6480, O, 8.25, false},
+};
+
 constexpr WindowLayout kWindows[] = {
     {"FAQ", 5970, 7560, false, kFaq},      {"GD4", 6405, 6120, true, kGd4},
     {"Form21", 6150, 6045, true, kForm21}, {"Form2", 6030, 6105, true, kForm2},
     {"Form19", 6045, 6075, true, kForm19}, {"RHelp", 6045, 7560, false, kRHelp},
-    {"GD2", 5760, 6060, true, kGd2},
+    {"GD2", 5760, 6060, true, kGd2},       {"Summary", 6015, 7560, true, kSummary, false},
 };
 
 const WindowLayout *findLayout(const QString &name) {
@@ -149,7 +156,16 @@ InfoWindow::InfoWindow(const QString &name, QWidget *parent)
 }
 
 bool InfoWindow::isInfoWindow(const QString &name) {
-    return findLayout(name) != nullptr;
+    const WindowLayout *plan = findLayout(name);
+    return plan && plan->fixedTexts;
+}
+
+void InfoWindow::setItems(const QString &label, const QStringList &items) {
+    if (auto *l = findChild<QLabel *>(label, Qt::FindDirectChildrenOnly)) {
+        const QString text = items.join('\n');
+        l->setText(text);
+        l->setAccessibleName(text.simplified());
+    }
 }
 
 bool InfoWindow::eventFilter(QObject *watched, QEvent *event) {

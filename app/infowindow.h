@@ -1,9 +1,11 @@
 #pragma once
 // The seven information windows (FAQ, GD4, Form21, Form2, Form19, RHelp, GD2):
-// fixed texts on black, built from one layout table. A click on the background
+// fixed texts on black, built from one layout table. The reading summary
+// (Summary) shares their look; its owner writes its body. A click on the background
 // or on any text closes the window, which is then destroyed; as with a button,
 // the click is complete when the mouse button is released inside the window.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class InfoWindow : public QWidget {
@@ -12,7 +14,11 @@ class InfoWindow : public QWidget {
     // name: one of the seven window names; an unknown name gives an empty window.
     explicit InfoWindow(const QString &name, QWidget *parent = nullptr);
 
+    // True for the seven windows of fixed texts.
     static bool isInfoWindow(const QString &name);
+
+    // Writes a label's text: each item starts a new line.
+    void setItems(const QString &label, const QStringList &items);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

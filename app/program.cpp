@@ -4,6 +4,7 @@
 #include "app/form88.h"
 #include "app/form99.h"
 #include "app/infowindow.h"
+#include "app/summarywindow.h"
 #include "content/catalogue.h"
 #include "platform/lineprinter.h"
 #include "platform/windowkit.h"
@@ -34,8 +35,8 @@ QWidget *Program::window(const QString &name) const {
 }
 
 const QStringList &Program::exitOrder() {
-    static const QStringList order = {"FAQ",    "Form1", "Form19", "Form2", "Form21", "Form5",
-                                      "Form99", "GD2",   "GD4",    "RHelp", "Corvan1"};
+    static const QStringList order = {"FAQ",    "Form1", "Form19", "Form2", "Form21",  "Form5",
+                                      "Form99", "GD2",   "GD4",    "RHelp", "Summary", "Corvan1"};
     return order;
 }
 
@@ -77,6 +78,7 @@ Form99 *Program::showMainWindow() {
         registerWindow(f);
         connect(f, &Form99::exitRequested, this, &Program::ExitProgram);
         connect(f, &Form99::infoWindowRequested, this, &Program::showInfoWindow);
+        connect(f, &Form99::summaryRequested, this, &Program::showSummaryWindow);
         connect(f, &Form99::cardWindowOpened, this, &Program::registerWindow);
         f->Form_Load();
     }
@@ -85,8 +87,16 @@ Form99 *Program::showMainWindow() {
 }
 
 void Program::showInfoWindow(const QString &name) {
-    if (!InfoWindow::isInfoWindow(name))
-        return;
+    if (InfoWindow::isInfoWindow(name))
+        showModeless(name, [name] { return new InfoWindow(name); });
+}
+
+void Program::showSummaryWindow() {
+    if (m_session.isLaidOut())
+        showModeless("Summary", [this] { return new SummaryWindow(m_session); });
+}
+
+void Program::showModeless(const QString &name, const std::function<QWidget *()> &make) {
     QWidget *w = window(name);
     if (w && !w->isVisible()) {
         // Closed and waiting for its deferred deletion: the next choice makes
@@ -95,7 +105,7 @@ void Program::showInfoWindow(const QString &name) {
         w = nullptr;
     }
     if (!w) {
-        w = new InfoWindow(name);
+        w = make();
         registerWindow(w);
         centreOnScreen(w);
     }

@@ -54,6 +54,9 @@ class Program : public QObject {
     // Opens the named information window modelessly, centred, or brings it to
     // the front when it is already open. Unknown names are ignored.
     void showInfoWindow(const QString &name);
+    // Opens the summary of the reading on the table in the same way; nothing
+    // while no reading is laid out.
+    void showSummaryWindow();
 
     // Music off, every open window closed in a fixed order, the normal cursor
     // restored, and finished() emitted.
@@ -67,6 +70,9 @@ class Program : public QObject {
     void finished();
 
   private:
+    // Shows the named window, made by `make` unless it is open already.
+    void showModeless(const QString &name, const std::function<QWidget *()> &make);
+
     PrinterFactory m_printers;
     ProgramCursor m_cursor;
     CursorThemes m_cursorThemes;

@@ -24,6 +24,26 @@ inline constexpr int kMajorCount = 22;
 inline constexpr std::string_view kPositiveLeadIn = "POSITIVE ATTRIBUTES OF  ";
 inline constexpr std::string_view kReversedLeadIn = "REVERSED ATTRIBUTES OF  ";
 
+inline constexpr int kSuitCount = 4;
+inline constexpr int kFirstMinor = kMajorCount + 1;
+inline constexpr int kCardsPerSuit = 14;
+
+// The suit 0..3 (Batons, Cups, Swords, Pentacles) of a Minor Arcana card, or
+// -1 for any other index.
+constexpr int minorSuit(int index) {
+    return index >= kFirstMinor && index <= kCardCount ? (index - kFirstMinor) / kCardsPerSuit : -1;
+}
+// The rank within its suit of a Minor Arcana card: 0..3 the court (King,
+// Queen, Knight, Page), 4 the Ace, 5..13 Two .. Ten; -1 for any other index.
+constexpr int minorRank(int index) {
+    return minorSuit(index) < 0 ? -1 : (index - kFirstMinor) % kCardsPerSuit;
+}
+// The number of a Minor Arcana card's pips, 1 (Ace) .. 10; 0 for a court card
+// or any other index.
+constexpr int pipNumber(int index) {
+    return minorRank(index) >= 4 ? minorRank(index) - 3 : 0;
+}
+
 // The entry of a card 1..78, or nullptr for any other index.
 const CardEntry *cardEntry(int index);
 

@@ -15,11 +15,13 @@ enum class MenuCommand {
     LaceCursor,
     BlueCursor,
     NormalCursor,
-    MajorArcana, // the 22-card deck
-    FullDeck,    // the 78-card deck
-    LookUpCard,  // arg: the card index
-    Spreads,     // stands for one entry per spread, from the spread table
-    Track,       // arg: the track's row 0..7 in the music table
+    MajorArcana,    // the 22-card deck
+    FullDeck,       // the 78-card deck
+    Reversals,      // whether the deal may turn cards (a check item)
+    LookUpCard,     // arg: the card index
+    ReadingSummary, // the summary of the reading on the table
+    Spreads,        // stands for one entry per spread, from the spread table
+    Track,          // arg: the track's row 0..7 in the music table
     MusicOn,
     MusicOff,
     PrintReading,

@@ -33,8 +33,10 @@ void DrawHouses(ReadingState &state, ClockRandom &rng) {
 }
 
 void DrawOrientations(ReadingState &state, ClockRandom &rng) {
-    for (int n = 1; n <= 13; ++n)
-        state.PositionOrientation[n] = drawInRange(rng, 2);
+    for (int n = 1; n <= 13; ++n) {
+        const int drawn = drawInRange(rng, 2);
+        state.PositionOrientation[n] = state.reversals ? drawn : 1;
+    }
 }
 
 void dealReading(ReadingState &state, ClockRandom &rng) {

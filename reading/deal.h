@@ -15,7 +15,9 @@ int drawInRange(ClockRandom &rng, int k);
 void DrawCards(ReadingState &state, ClockRandom &rng);
 // PositionHouse[1..12] = 1..12, independent draws without a new seed.
 void DrawHouses(ReadingState &state, ClockRandom &rng);
-// PositionOrientation[1..13] = 1 (upright) or 2 (reversed).
+// PositionOrientation[1..13] = 1 (upright) or 2 (reversed). With reversals off
+// the values are drawn all the same and every position is set upright, so the
+// generator runs exactly as with reversals on.
 void DrawOrientations(ReadingState &state, ClockRandom &rng);
 // The three draws in order and the copy of DrawnCards into PositionCard.
 void dealReading(ReadingState &state, ClockRandom &rng);

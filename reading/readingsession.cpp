@@ -25,6 +25,13 @@ void ReadingSession::setDeck(Deck deck) {
     emit deckChanged(deck);
 }
 
+void ReadingSession::setReversals(bool on) {
+    if (on == m_state.reversals)
+        return;
+    m_state.reversals = on;
+    emit reversalsChanged(on);
+}
+
 bool ReadingSession::chooseSpread(int code) {
     const content::Spread *s = content::findSpread(m_spreads, code);
     if (m_laidOut || !s)
@@ -39,6 +46,8 @@ bool ReadingSession::chooseSpread(int code) {
 
 void ReadingSession::deal() {
     dealReading(m_state, m_random);
+    m_dealtDeck = m_state.deck;
+    m_dealtReversals = m_state.reversals;
     const bool wasLaidOut = m_laidOut;
     m_laidOut = true;
     if (!wasLaidOut)
@@ -76,6 +85,11 @@ CardView ReadingSession::lookUp(int card) {
     view.heading = content::kGeneralHeading;
     view.interpretation = Mean78(m_state).value_or(std::string_view{});
     return view;
+}
+
+SpreadCounts ReadingSession::counts() const {
+    return countSpread(m_state, std::min(m_spread->positions(), content::kMaxPositions),
+                       m_dealtDeck, m_dealtReversals);
 }
 
 CardView ReadingSession::currentView() const {

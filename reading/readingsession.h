@@ -7,6 +7,7 @@
 #include "content/catalogue.h"
 #include "content/spreads.h"
 #include "reading/readingstate.h"
+#include "reading/readingsummary.h"
 
 #include <QObject>
 
@@ -47,6 +48,10 @@ class ReadingSession : public QObject {
     // Chooses the deck; it applies to the next deal and to every text opened
     // from now on, also of a reading already on the table.
     void setDeck(Deck deck);
+    bool reversals() const { return m_state.reversals; }
+    // Whether the next deal may turn cards; a reading already dealt keeps its
+    // orientations.
+    void setReversals(bool on);
     // Chooses a spread by code. Refused (false) while a reading lies on the
     // table or for a code the table lacks.
     bool chooseSpread(int code);
@@ -63,8 +68,13 @@ class ReadingSession : public QObject {
     // Opens one card on its own, upright, with its general interpretation.
     CardView lookUp(int card);
 
+    // What the cards of the chosen spread add up to, as the last reading was
+    // dealt (its deck and reversal switch, whatever is chosen since).
+    SpreadCounts counts() const;
+
   signals:
     void deckChanged(Deck deck);
+    void reversalsChanged(bool on);
     void spreadChanged(int code);
     void laidOutChanged(bool laidOut);
     // A new reading was dealt (after laidOutChanged).
@@ -78,6 +88,8 @@ class ReadingSession : public QObject {
     const content::Spread *m_spread = nullptr;
     ReadingState m_state;
     bool m_laidOut = false;
+    Deck m_dealtDeck = Deck::MajorArcana;
+    bool m_dealtReversals = true;
 };
 
 } // namespace reading

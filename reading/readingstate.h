@@ -23,4 +23,6 @@ struct ReadingState {
     std::array<int, 13> PositionHouse{};
     std::array<int16_t, 14> DrawnCards{};
     Deck deck = Deck::MajorArcana;
+    // Whether the deal turns cards: off, every position is dealt upright.
+    bool reversals = true;
 };

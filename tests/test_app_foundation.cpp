@@ -78,7 +78,8 @@ class TestAppFoundation : public QObject {
     void defaultsAfterLoad() {
         Form99 *f = program().showMainWindow();
         const ReadingState &reading = program().session().state();
-        for (const char *name : {"Major_Arcane", "Celtic_Cross", "Music_ON", "Crystal_Eternity"})
+        for (const char *name :
+             {"Major_Arcane", "Reversed_Cards", "Celtic_Cross", "Music_ON", "Crystal_Eternity"})
             QVERIFY2(f->action(name)->isChecked(), name);
         for (const char *name : {"Major_Minor_Arcane", "Star_Spread", "Music_OFF", "Andante"})
             QVERIFY2(!f->action(name)->isChecked(), name);
@@ -113,7 +114,8 @@ class TestAppFoundation : public QObject {
         QCOMPARE(captions("File"), (QStringList{"Credits", "Cursor", "Exit"}));
         QCOMPARE(captions("Cursor"), (QStringList{"Lace Cursor", "Blue Cursor", "Normal Cursor"}));
         QCOMPARE(captions("Card_Decks"),
-                 (QStringList{"22 Card Major Arcane", "78 Card Major / Minor Arcane"}));
+                 (QStringList{"22 Card Major Arcane", "78 Card Major / Minor Arcane",
+                              "Reversed Cards"}));
         QCOMPARE(captions("Card_Spread"),
                  (QStringList{"Star Spread", "Celtic Cross", "French Cross", "Daily Horoscope",
                               "Weekly Horoscope", "Questions /Answers", "Planetary Spread",
@@ -129,12 +131,16 @@ class TestAppFoundation : public QObject {
         QCOMPARE(captions("Information"),
                  (QStringList{"FAQ", "Program History", "Problem Analysis", "Program Contents",
                               "Program Installation", "Program Help Text"}));
-        QCOMPARE(captions("InyCards"), (QStringList{"Major Arcane", "Minor Arcane"}));
         QCOMPARE(captions("Min_Arcane"), (QStringList{"Batons", "Cups", "Swords", "Pentacles"}));
         QCOMPARE(captions("Maj_Arcane").size(), 22);
         QVERIFY(f->action("Quit")->menu() == nullptr);
+        QCOMPARE(captions("InyCards"),
+                 (QStringList{"Major Arcane", "Minor Arcane", "Reading Summary"}));
+        // Every entry is offered, but the summary only while a reading lies on
+        // the table.
         for (QAction *a : f->findChildren<QAction *>())
-            QVERIFY(a->isEnabled() && a->isVisible());
+            QVERIFY2(a->isVisible() && a->isEnabled() == (a->objectName() != "Reading_Summary"),
+                     qPrintable(a->objectName()));
     }
 
     void everyTitleControlOpensTheMainWindow_data() {
@@ -203,7 +209,7 @@ class TestAppFoundation : public QObject {
         QCOMPARE(steps.last(), QString("normal"));
         QCOMPARE(Program::exitOrder(),
                  (QStringList{"FAQ", "Form1", "Form19", "Form2", "Form21", "Form5", "Form99", "GD2",
-                              "GD4", "RHelp", "Corvan1"}));
+                              "GD4", "RHelp", "Summary", "Corvan1"}));
     }
 
     void musicMenuMovesCheckMarks() {

@@ -7,6 +7,7 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
@@ -257,6 +258,60 @@ class TestAppInfo : public QObject {
         flushDeletes();
         for (const QPointer<QWidget> &w : open)
             QVERIFY(!w);
+    }
+
+    // "Reading Summary" opens while a reading lies on the table, shows what
+    // the session counts, is written anew at a deal and closes with the
+    // reading, on a click, and in the exit sequence.
+    void readingSummaryFollowsTheTable() {
+        Form99 *main = prog().showMainWindow();
+        reading::ReadingSession &session = prog().session();
+        QAction *item = main->action("Reading_Summary");
+        QVERIFY(item && !item->isEnabled());
+        prog().showSummaryWindow();
+        QVERIFY(!prog().window("Summary"));
+
+        main->Command19_Click(); // cards 1..13 of the 22-card deck, even positions reversed
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QPointer<QWidget> w = prog().window("Summary");
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(::label("Summary", "Label1")->text(), QString("Reading Summary"));
+        auto body = [] { return ::label("Summary", "Label2")->text(); };
+        QCOMPARE(body(), QString("Major Arcana: 10 of 10. The 22 card deck holds only the Major "
+                                 "Arcana, so each card speaks of a larger theme in your life.\n\n"
+                                 "Reversed: 5 of 10. Where a card lies reversed, look for delay, "
+                                 "a block, or a lesson to work out within."));
+        QCOMPARE(::label("Summary", "Label2")->accessibleName(), body().simplified());
+
+        // A new deal writes the open window anew.
+        current->random.replay(plainDealScript(78));
+        session.setDeck(Deck::FullDeck);
+        session.deal();
+        QCOMPARE(prog().window("Summary"), w.data());
+        QVERIFY(body().startsWith("Major Arcana: 10 of 10, every card."));
+        QVERIFY(body().contains("Court cards: 0."));
+
+        main->Command20_Click();
+        flushDeletes();
+        QVERIFY(!w);
+        QVERIFY(!item->isEnabled());
+
+        main->Command19_Click();
+        item->trigger();
+        w = prog().window("Summary");
+        QTest::mouseClick(::label("Summary", "Label2"), Qt::LeftButton, {}, QPoint(5, 5));
+        flushDeletes();
+        QVERIFY(!w);
+
+        item->trigger();
+        w = prog().window("Summary");
+        QStringList closed;
+        connect(&prog(), &Program::closingWindow, this, [&](const QString &n) { closed << n; });
+        prog().ExitProgram();
+        QVERIFY(closed.contains("Summary"));
+        flushDeletes();
+        QVERIFY(!w);
     }
 
     void quotedTextsExact_data() {

@@ -180,6 +180,28 @@ class TestAppReading : public QObject {
         QCOMPARE(reading().PositionCard[1], 60);
     }
 
+    // "Reversed Cards", checked at start, decides whether the next deal turns
+    // cards; the card window shows the dealt orientation.
+    void reversedCardsItemCountsAtTheNextDeal() {
+        QAction *item = f->action("Reversed_Cards");
+        QVERIFY(item->isCheckable() && item->isChecked());
+        layOut({7, 5}, {2, 2});
+        trigger("Reversed_Cards");
+        QVERIFY(!item->isChecked() && !t->program.session().reversals());
+        f->openPosition(1); // dealt before the change: still reversed
+        QCOMPARE(reading().CurrentOrientation, 2);
+        f->Command20_Click();
+        layOut({7, 5}, {2, 2});
+        for (int n = 1; n <= 13; ++n)
+            QCOMPARE(reading().PositionOrientation[n], 1);
+        f->openPosition(2);
+        QVERIFY(f->form5()->Picture5->accessibleDescription().endsWith("upright"));
+        f->Command20_Click();
+        trigger("Reversed_Cards");
+        layOut({7, 5}, {2, 2});
+        QCOMPARE(reading().PositionOrientation[1], 2);
+    }
+
     // Every tile opens the card the session dealt to its position.
     void dealtTilesShowTheSessionsCards() {
         trigger("Zodiac_Spread");

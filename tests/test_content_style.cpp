@@ -9,6 +9,7 @@
 #include "content/menus.h"
 #include "content/printed.h"
 #include "content/spreads.h"
+#include "content/summary.h"
 #include "content/uitext.h"
 
 #include <QRegularExpression>
@@ -73,6 +74,8 @@ std::vector<Text> allTexts() {
                 item);
     for (const content::MenuRow &row : content::mainMenu())
         add(QStringLiteral("menu entry"), row.caption);
+    for (const content::SummaryText &row : content::summaryTexts())
+        add(QStringLiteral("summary row %1 %2").arg(int(row.key)).arg(row.index), row.text);
     for (std::string_view line : content::kCredits)
         add(QStringLiteral("credits"), line);
     for (std::string_view t :

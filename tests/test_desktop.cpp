@@ -7,6 +7,7 @@
 #include "app/form88.h"
 #include "app/form99.h"
 #include "app/infowindow.h"
+#include "app/summarywindow.h"
 #include "appfixture.h"
 #include "content/lifearea.h"
 #include "media/gifanimation.h"
@@ -207,7 +208,8 @@ class TestDesktop : public QObject {
     // Every caption and text of every window fits inside its control in the
     // font the control is given: the title screen, the main window with the
     // question panel and with all 13 tiles, the card reading window with every
-    // interpretation it can show, and the seven information windows.
+    // interpretation it can show, the seven information windows and the reading
+    // summary.
     void everyCaptionFits() {
         QStringList clipped;
         std::unique_ptr<Corvan1> title(newTitle());
@@ -240,6 +242,22 @@ class TestDesktop : public QObject {
         for (const char *name : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"}) {
             InfoWindow window(name);
             clipped << clippedCaptions(&window);
+        }
+
+        // The reading summary at its longest: four repeated numbers with a
+        // suit missing, and one suit leading with three missing, on the Zodiac.
+        reading::ReadingSession &session = t->program.session();
+        SummaryWindow summary(session);
+        session.setDeck(Deck::FullDeck);
+        const std::array<int, 13> longest[] = {
+            {27, 41, 55, 28, 42, 56, 29, 43, 57, 30, 44, 58, 1},
+            {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49},
+        };
+        for (const auto &cards : longest) {
+            t->random.replay(dealScript(cards, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                        {1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1}, 78));
+            session.deal();
+            clipped << clippedCaptions(&summary);
         }
         clipped.removeDuplicates();
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));

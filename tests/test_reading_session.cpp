@@ -5,6 +5,7 @@
 #include "content/general.h"
 #include "content/lifearea.h"
 #include "content/spreads.h"
+#include "content/summary.h"
 #include "content/uitext.h"
 #include "platform/clockrandom.h"
 #include "reading/readingsession.h"
@@ -12,6 +13,8 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <algorithm>
 
 using reading::ReadingSession;
 Q_DECLARE_METATYPE(Deck)
@@ -42,6 +45,72 @@ const GoldenDeal kGolden[] = {
 };
 // clang-format on
 
+using content::SummaryKey;
+using enum content::SummaryKey;
+
+// One line the summary should show: its row and the count it speaks of.
+struct Said {
+    SummaryKey key;
+    int index;
+    int count;
+};
+
+struct SummaryCase {
+    const char *name;
+    int spread;
+    Deck deck;
+    bool reversals;
+    std::array<int, 13> cards;
+    std::array<int, 13> orientations;
+    std::vector<Said> lines;
+};
+
+// clang-format off
+const SummaryCase kSummaryCases[] = {
+    // Positions 11..13 lie outside the Celtic Cross: their Majors and
+    // reversals do not count.
+    {"no Major", 2, Deck::FullDeck, true,
+     {23, 27, 41, 55, 24, 30, 44, 60, 36, 50, 1, 2, 3},
+     {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2},
+     {{MajorNone, 0, 0}, {SuitCount, 0, 5}, {SuitCount, 1, 3}, {SuitCount, 2, 2},
+      {SuitCount, 3, 0}, {SuitLeads, 0, 5}, {SuitMissing, 3, 0}, {CourtsSome, 0, 2},
+      {NumberRepeats, 1, 3}, {ReversedSome, 0, 1}}},
+    {"all Majors, 78 cards", 2, Deck::FullDeck, true,
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+     {{MajorAll, 0, 10}, {SuitCount, 0, 0}, {SuitCount, 1, 0}, {SuitCount, 2, 0},
+      {SuitCount, 3, 0}, {CourtsNone, 0, 0}, {ReversedAll, 0, 10}}},
+    {"22 cards", 2, Deck::MajorArcana, true,
+     {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+     {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 1},
+     {{MajorOnlyDeck, 0, 10}, {ReversedSome, 0, 5}}},
+    {"missing suit, repeated numbers, no leader", 2, Deck::FullDeck, true,
+     {33, 47, 75, 28, 42, 70, 1, 22, 65, 39, 2, 3, 4},
+     {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1},
+     {{MajorFew, 0, 2}, {SuitCount, 0, 2}, {SuitCount, 1, 3}, {SuitCount, 2, 0},
+      {SuitCount, 3, 3}, {NoSuitLeads, 0, 0}, {SuitMissing, 2, 0}, {CourtsSome, 0, 2},
+      {NumberRepeats, 2, 3}, {NumberRepeats, 7, 3}, {ReversedMost, 0, 6}}},
+    {"many courts, reversals off", 6, Deck::FullDeck, false,
+     {23, 37, 51, 65, 2, 3, 4, 5, 6, 7, 27, 41, 28},
+     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+     {{MajorUsual, 0, 6}, {SuitCount, 0, 3}, {SuitCount, 1, 2}, {SuitCount, 2, 1},
+      {SuitCount, 3, 1}, {SuitLeads, 0, 3}, {CourtsMany, 0, 4}, {ReversalsOff, 0, 0}}},
+    // Five cards are enough to weigh missing suits.
+    {"many Majors", 1, Deck::FullDeck, true,
+     {1, 2, 3, 23, 41, 4, 5, 6, 7, 8, 9, 10, 11},
+     {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
+     {{MajorMany, 0, 3}, {SuitCount, 0, 1}, {SuitCount, 1, 1}, {SuitCount, 2, 0},
+      {SuitCount, 3, 0}, {NoSuitLeads, 0, 0}, {SuitMissing, 2, 0}, {SuitMissing, 3, 0},
+      {CourtsSome, 0, 1}, {ReversedNone, 0, 0}}},
+    // One card leads nothing and leaves suits missing by arithmetic alone.
+    {"one card", 4, Deck::FullDeck, true,
+     {41, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+     {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+     {{MajorNone, 0, 0}, {SuitCount, 0, 0}, {SuitCount, 1, 1}, {SuitCount, 2, 0},
+      {SuitCount, 3, 0}, {CourtsNone, 0, 0}, {ReversedAll, 0, 1}}},
+};
+// clang-format on
+
 } // namespace
 
 class TestReadingSession : public QObject {
@@ -49,21 +118,56 @@ class TestReadingSession : public QObject {
   private slots:
     // The exact cards, keys and orientations of a few fixed clocks, dealt
     // through the session as the main window deals them. Any change to the
-    // order of the draws or to the copy into the positions shows here.
+    // order of the draws or to the copy into the positions shows here. With
+    // reversals off the same clocks deal the same cards and keys, all upright.
+    void goldenDeals_data() {
+        QTest::addColumn<bool>("reversals");
+        QTest::newRow("reversals on") << true;
+        QTest::newRow("reversals off") << false;
+    }
     void goldenDeals() {
+        QFETCH(bool, reversals);
         for (const GoldenDeal &g : kGolden) {
             FixedClockRandom clock(g.clock);
             ReadingSession session(clock);
             session.setDeck(g.deck);
+            session.setReversals(reversals);
             session.deal();
             const ReadingState &s = session.state();
             for (int n = 1; n <= 13; ++n) {
                 QCOMPARE(s.PositionCard[n], g.cards[n - 1]);
-                QCOMPARE(s.PositionOrientation[n], g.orientations[n - 1]);
+                QCOMPARE(s.PositionOrientation[n], reversals ? g.orientations[n - 1] : 1);
             }
             for (int n = 1; n <= 12; ++n)
                 QCOMPARE(s.PositionHouse[n], g.houses[n - 1]);
         }
+    }
+
+    // The switch counts at the next deal: a reading on the table keeps its
+    // reversed cards whichever way it is switched.
+    void reversalsSwitchAppliesToTheNextDeal() {
+        FixedClockRandom clock(5000.0f);
+        ReadingSession session(clock);
+        QVERIFY(session.reversals());
+        QSignalSpy changed(&session, &ReadingSession::reversalsChanged);
+        auto reversedCount = [&] {
+            const auto &o = session.state().PositionOrientation;
+            return std::count(o.begin() + 1, o.end(), 2);
+        };
+        session.deal();
+        const auto dealtReversed = reversedCount();
+        QVERIFY(dealtReversed > 0);
+        session.setReversals(false);
+        session.setReversals(false);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(reversedCount(), dealtReversed);
+        QVERIFY(session.openPosition(1).reversed); // card 1 of this clock lies reversed
+        session.endReading();
+        session.deal();
+        QCOMPARE(reversedCount(), 0);
+        session.setReversals(true);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(reversedCount(), 0);
     }
 
     // Deck and spread choices, what is refused while a reading lies on the
@@ -171,6 +275,68 @@ class TestReadingSession : public QObject {
         for (int position : {0, 2, 13, 14, -1})
             QCOMPARE(session.openPosition(position).card, 0);
         QCOMPARE(session.openPosition(1).card, session.state().PositionCard[1]);
+    }
+
+    // The summary of fixed deals: each line is the table's row for what the
+    // cards add up to, with the count filled in.
+    void summaryOfFixedDeals_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kSummaryCases)); ++i)
+            QTest::newRow(kSummaryCases[i].name) << i;
+    }
+    void summaryOfFixedDeals() {
+        QFETCH(int, row);
+        const SummaryCase &c = kSummaryCases[row];
+        ScriptedRandom random(dealScript(c.cards, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                         c.orientations, deckSize(c.deck)));
+        ReadingSession session(random);
+        session.setDeck(c.deck);
+        session.setReversals(c.reversals);
+        QVERIFY(session.chooseSpread(c.spread));
+        session.deal();
+        // Choices made after the deal do not change what was dealt.
+        session.setDeck(c.deck == Deck::FullDeck ? Deck::MajorArcana : Deck::FullDeck);
+        session.setReversals(!c.reversals);
+
+        const reading::SpreadCounts counts = session.counts();
+        QCOMPARE(counts.cards, session.spread().positions());
+        std::vector<reading::SummaryLine> lines;
+        for (const auto &group : reading::summaryLines(counts))
+            lines.insert(lines.end(), group.begin(), group.end());
+        QCOMPARE(lines.size(), c.lines.size());
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Said &said = c.lines[i];
+            QCOMPARE(lines[i].key, said.key);
+            QCOMPARE(lines[i].index, said.index);
+            const std::string_view row = content::summaryText(said.key, said.index);
+            QVERIFY(!row.empty());
+            QCOMPARE(lines[i].text, reading::fillCounts(row, said.count, counts.cards));
+            QVERIFY2(lines[i].text.find('{') == std::string::npos, lines[i].text.c_str());
+        }
+    }
+
+    // Every row the summary can ask for is in the table, and the suit rows
+    // name each suit as the catalogue's cards do.
+    void everySummaryRowExists() {
+        for (SummaryKey key : {Heading, MajorNone, MajorFew, MajorUsual, MajorMany, MajorAll,
+                               MajorOnlyDeck, NoSuitLeads, CourtsNone, CourtsSome, CourtsMany,
+                               ReversedNone, ReversedSome, ReversedMost, ReversedAll, ReversalsOff})
+            QVERIFY(!content::summaryText(key).empty());
+        for (int suit = 0; suit < content::kSuitCount; ++suit) {
+            // "23 - King of Batons": the suit's name closes its King's name.
+            const std::string_view king =
+                content::cardEntry(content::kFirstMinor + suit * content::kCardsPerSuit)
+                    ->numberName;
+            const std::string_view name = king.substr(king.rfind(' ') + 1);
+            for (SummaryKey key : {SuitCount, SuitLeads, SuitMissing})
+                QVERIFY2(content::summaryText(key, suit).find(name) != std::string_view::npos,
+                         king.data());
+        }
+        for (int number = 1; number <= 10; ++number)
+            QVERIFY(!content::summaryText(NumberRepeats, number).empty());
+        QVERIFY(content::summaryText(NumberRepeats, 11).empty());
+        QCOMPARE(reading::fillCounts("{count} of {cards}, {count}", 3, 10),
+                 std::string("3 of 10, 3"));
     }
 
     void lookUpShowsTheGeneralTextUpright() {

@@ -92,6 +92,13 @@ int main(int argc, char **argv) {
     main->Card_Lookup(66); // Queen of Pentacles
     save(main->form5(), "card-window-lookup");
 
+    // The summary of a reading of the whole deck.
+    main->Command20_Click();
+    main->Command19_Click();
+    program.showSummaryWindow();
+    if (QWidget *summary = program.window("Summary"))
+        save(summary, "reading-summary");
+
     for (const QString &w : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"}) {
         program.showInfoWindow(w);
         if (QWidget *win = program.window(w))
