@@ -19,7 +19,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -279,6 +281,11 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
     case MenuCommand::PrintReading:
         on([this] { Print_Reading(); });
         break;
+    case MenuCommand::CopyReading:
+        // The question box keeps Ctrl+C for its own selection while it has focus.
+        act->setShortcut(QKeySequence::Copy);
+        on([this] { Copy_Reading(); });
+        break;
     }
 }
 
@@ -493,4 +500,8 @@ void Form99::Print_Reading() {
         return;
     if (std::unique_ptr<LinePrinter> printer = m_printers())
         print::PSetup(m_session, *printer);
+}
+
+void Form99::Copy_Reading() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(print::readingText(m_session)));
 }

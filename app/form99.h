@@ -56,6 +56,8 @@ class Form99 : public QMainWindow {
     void Card_Lookup(int card);
     void Rotate();
     void Print_Reading();
+    // The lines Print_Reading prints, as plain text on the clipboard.
+    void Copy_Reading();
     Form5 *form5() const { return m_form5; }
 
     // Controls.

@@ -121,6 +121,7 @@ constexpr std::array kMainMenu = {
     MenuRow{1, "Music_OFF", "Music OFF", MusicOff},
     MenuRow{0, "Print_Control", "      Print Control       ", Submenu},
     MenuRow{1, "Print_Reading", "Print Reading", PrintReading},
+    MenuRow{1, "Copy_Reading", "Copy Reading", CopyReading},
     MenuRow{0, "Information", "      Information       ", Submenu},
     MenuRow{1, "Freq", "FAQ", ShowInfo, 0, "FAQ"},
     MenuRow{1, "Program_History", "Program History", ShowInfo, 0, "GD4"},

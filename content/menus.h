@@ -25,6 +25,7 @@ enum class MenuCommand {
     MusicOn,
     MusicOff,
     PrintReading,
+    CopyReading, // the printed lines as text on the clipboard
 };
 
 struct MenuRow {

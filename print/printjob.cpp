@@ -26,6 +26,23 @@ bool blankLines(LinePrinter &printer, int count) {
     return true;
 }
 
+// Keeps what a job prints as text; it never fails.
+class TextPrinter : public LinePrinter {
+  public:
+    std::string text;
+    bool setFontSize(int) override {
+        text.clear();
+        return true;
+    }
+    bool printLine(std::string_view line) override {
+        text.append(line).push_back('\n');
+        return true;
+    }
+    bool newPage() override { return true; }
+    bool endDocument() override { return true; }
+    void abortDocument() override { text.clear(); }
+};
+
 bool positionBlock(int n, reading::ReadingSession &session, LinePrinter &printer) {
     const reading::CardView view = session.openPosition(n);
     const ReadingState &state = session.state();
@@ -58,6 +75,12 @@ bool PSetup(reading::ReadingSession &session, LinePrinter &printer) {
         return true;
     printer.abortDocument();
     return false;
+}
+
+std::string readingText(reading::ReadingSession &session) {
+    TextPrinter printer;
+    PSetup(session, printer);
+    return printer.text;
 }
 
 bool PRhead1(const ReadingState &state, LinePrinter &printer) {

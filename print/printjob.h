@@ -8,6 +8,8 @@
 // once, prints nothing more and discards the unfinished document.
 #include "reading/readingsession.h"
 
+#include <string>
+
 class LinePrinter;
 
 namespace print {
@@ -17,6 +19,11 @@ inline constexpr int kPositionsPerPage = 3;
 
 // The whole job on the given printer; true when the document was handed over.
 bool PSetup(reading::ReadingSession &session, LinePrinter &printer);
+
+// The lines the whole job prints, as plain UTF-8 text with a line feed after
+// each line; a page end adds nothing of its own (the blank lines that open
+// each page are printed lines like any other).
+std::string readingText(reading::ReadingSession &session);
 
 // The card header of CurrentCard in CurrentOrientation.
 bool PRhead1(const ReadingState &state, LinePrinter &printer);

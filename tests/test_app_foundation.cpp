@@ -127,7 +127,7 @@ class TestAppFoundation : public QObject {
             captions("Music_Selections"),
             (QStringList{"Andante", "Angelic Embrace", "An Angel's Dream", "Love Theme part ii",
                          "When Angels Cry", "Moon Goddess", "Crystal Eternity", "Solo nel Vento"}));
-        QCOMPARE(captions("Print_Control"), QStringList{"Print Reading"});
+        QCOMPARE(captions("Print_Control"), (QStringList{"Print Reading", "Copy Reading"}));
         QCOMPARE(captions("Information"),
                  (QStringList{"FAQ", "Program History", "Problem Analysis", "Program Contents",
                               "Program Installation", "Program Help Text"}));

@@ -18,6 +18,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -362,6 +363,37 @@ class TestAppReading : public QObject {
         QCOMPARE(page.back(), std::string("EASIER."));
         QCOMPARE(t->printer.calls.back(), std::string("end"));
         QVERIFY(f->tiles[1]->isVisible());
+    }
+
+    // "Copy Reading" and Ctrl+C put the printout's lines on the clipboard; in
+    // the question box Ctrl+C copies the box's own selection.
+    void copyReadingPutsThePrintoutOnTheClipboard() {
+        trigger("Zodiac_Spread");
+        layOut({5, 1, 22}, {2});
+        trigger("Print_Reading");
+        QString printed;
+        for (const auto &page : t->printer.pages())
+            for (const std::string &line : page)
+                printed += QString::fromStdString(line) + '\n';
+        QVERIFY(printed.contains("\nYour Horoscope for the given time using the Zodiac Spread\n"));
+        QClipboard *clipboard = QGuiApplication::clipboard();
+
+        clipboard->clear();
+        trigger("Copy_Reading");
+        QCOMPARE(clipboard->text(), printed);
+
+        clipboard->clear();
+        QApplication::setActiveWindow(f);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f->tiles[1], Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), printed);
+
+        f->Command20_Click();
+        f->Text1->setPlainText("Will it rain?");
+        f->Text1->selectAll();
+        f->Text1->setFocus();
+        QTest::keyClick(f->Text1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QString("Will it rain?"));
     }
 
     void cardsMenuOpensEveryCardUpright() {

@@ -69,6 +69,7 @@ class TestPrintJob : public QObject {
     void deckIsReadWhilePrinting();
     void faultStopsTheJob();
     void qtPrinterWritesPdf();
+    void readingTextIsThePrintout();
 };
 
 void TestPrintJob::dailyHoroscope() {
@@ -337,6 +338,34 @@ void TestPrintJob::qtPrinterWritesPdf() {
     QVERIFY(magician > 0 && emperor > 0 && title > 0);
     QVERIFY(qAbs(magician - emperor) < 0.5);
     QVERIFY(magician - title > 3 * 10);
+}
+
+// The text of a reading holds every printed line of every page, in order, each
+// ended by a line feed, bytes as printed (a title in UTF-8 stays as it is).
+void TestPrintJob::readingTextIsThePrintout() {
+    static constexpr content::Heading kHeadings[] = {
+        {"THE FIRST:", 0, 1}, {"THE SECOND:", 0, 2}, {"THE THIRD:", 0, 3}, {"THE FOURTH:", 13, 0}};
+    std::vector<content::Spread> table(content::spreads().begin(), content::spreads().end());
+    table.push_back(
+        {12, "Four", "Four", 14, 12, kHeadings, "Quatre cartes \u2013 \u00e9t\u00e9", {}});
+    for (int code : {6, 12}) {
+        ScriptedRandom random(plainDealScript(78));
+        reading::ReadingSession session(random, table, code);
+        session.setDeck(Deck::FullDeck);
+        session.deal();
+        RecordingPrinter printer;
+        QVERIFY(print::PSetup(session, printer));
+        std::string expected;
+        for (const Lines &page : printer.pages())
+            for (const std::string &line : page)
+                expected += line + '\n';
+        QVERIFY(printer.pages().size() > 1);
+        const std::string text = print::readingText(session);
+        QCOMPARE(text, expected);
+        if (code == 12)
+            QVERIFY(text.find("\n\u00e9t\u00e9") == std::string::npos &&
+                    text.find("\nQuatre cartes \u2013 \u00e9t\u00e9\n") != std::string::npos);
+    }
 }
 
 QTEST_MAIN(TestPrintJob)
