@@ -33,9 +33,9 @@ QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *
 }
 } // namespace
 
-Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent)
+Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_music(music),
-      m_backdrop(backdrop) {
+      m_backdrop(backdrop), m_data(std::move(data)) {
     setObjectName("Corvan1");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kProductCaption));
@@ -150,8 +150,8 @@ void Corvan1::Form_Load() {
 }
 
 void Corvan1::startAnimations() {
-    tmrGIF1->start(datafiles::title1.data());
-    tmrGIF2->start(datafiles::title2.data());
+    tmrGIF1->start(m_data.filePath(datafiles::title1.data()));
+    tmrGIF2->start(m_data.filePath(datafiles::title2.data()));
 }
 
 void Corvan1::startMusic() {

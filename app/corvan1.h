@@ -2,6 +2,8 @@
 // The title screen: product title, title picture, two animations and the
 // scrolling credits, in front of the black backdrop. A click anywhere on it
 // opens the main window and closes the title screen.
+#include "platform/datafolder.h"
+
 #include <QWidget>
 
 class GifAnimation;
@@ -15,8 +17,10 @@ class Corvan1 : public QWidget {
     Q_OBJECT
   public:
     // music: the program's player, which the load starts and which plays on
-    // after this window has closed; backdrop: the black window the load shows.
-    Corvan1(MusicPlayer &music, QWidget &backdrop, QWidget *parent = nullptr);
+    // after this window has closed; backdrop: the black window the load shows;
+    // data: the folder the animations are read from.
+    Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data = DataFolder(),
+            QWidget *parent = nullptr);
 
     // The load: backdrop, credits scroll, then the title screen in front of the
     // backdrop; the first music track and the animations follow its first paint.
@@ -61,6 +65,7 @@ class Corvan1 : public QWidget {
     void placeCredits();
     MusicPlayer &m_music;
     QWidget &m_backdrop;
+    DataFolder m_data;
     int m_msgTop = 0; // top of lblMsg in twips of the Credits box
     bool m_clicked = false;
     bool m_musicStarted = false;

@@ -3,8 +3,8 @@
 #include "content/uitext.h"
 #include "platform/windowkit.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 
@@ -22,39 +22,9 @@ Form88::Form88(QWidget *parent)
         setGeometry(screen->geometry());
 }
 
-QWidget *Form88::frontWindow() {
-    QWidget *title = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isHidden())
-            continue;
-        if (w->objectName() == QLatin1String("Form99"))
-            return w;
-        if (w->objectName() == QLatin1String("Corvan1"))
-            title = w;
-    }
-    return title;
-}
-
-void Form88::bringProgramToFront() {
-    QWidget *front = frontWindow();
-    if (!front)
-        return;
-    QWidgetList order{front};
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w != front && !w->isHidden() && w->isEnabled() &&
-            (w->windowType() == Qt::Window || w->windowType() == Qt::Tool))
-            order << w;
-    for (QWidget *w : order) {
-        if (w->isMinimized())
-            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-        w->raise();
-    }
-    order.last()->activateWindow();
-}
-
 void Form88::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
     // Queued: the activation is still being delivered when this runs.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, &Form88::bringProgramToFront);
+        QTimer::singleShot(0, this, &Form88::activated);
 }

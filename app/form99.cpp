@@ -1,5 +1,7 @@
 #include "app/form99.h"
 
+#include "app/form5.h"
+#include "app/tile.h"
 #include "content/catalogue.h"
 #include "content/datafiles.h"
 #include "content/spreads.h"
@@ -13,9 +15,7 @@
 #include "platform/twips.h"
 #include "platform/windowkit.h"
 #include "print/printjob.h"
-#include "reading/form5.h"
 #include "reading/tablelayout.h"
-#include "reading/tile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,10 +46,11 @@ constexpr int kTileNumbers[14] = {0, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 
 } // namespace
 
 Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-               const CardPictures &pictures, PrinterFactory printers, QWidget *parent)
+               const CardPictures &pictures, PrinterFactory printers, DataFolder data,
+               QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_session(session), m_music(music), m_cursors(cursors), m_pictures(pictures),
-      m_printers(std::move(printers)) {
+      m_printers(std::move(printers)), m_data(std::move(data)) {
     setObjectName("Form99");
     setWindowTitle(qs(content::kProductCaption));
     // The menu bar keeps the platform's colours; its font is the classic 8-point
@@ -355,8 +356,8 @@ void Form99::Form_Load() {
 }
 
 void Form99::startCandles() {
-    tmrGIF1->start(datafiles::candle7.data());
-    tmrGIF2->start(datafiles::candle8.data());
+    tmrGIF1->start(m_data.filePath(datafiles::candle7.data()));
+    tmrGIF2->start(m_data.filePath(datafiles::candle8.data()));
 }
 
 void Form99::startCursorTheme() {

@@ -4,10 +4,11 @@
 // session: its commands go to the session, and the session's signals move the
 // tiles and the check marks. Menus are built from the menu, spread and track
 // tables.
+#include "app/form5.h"
 #include "content/menus.h"
 #include "platform/cardpictures.h"
+#include "platform/datafolder.h"
 #include "platform/lineprinter.h"
-#include "reading/form5.h"
 #include "reading/readingsession.h"
 
 #include <QMainWindow>
@@ -31,9 +32,10 @@ class Form99 : public QMainWindow {
     Q_OBJECT
   public:
     // pictures: where each card's picture is read from (the built-in deck or
-    // the user's own).
+    // the user's own); data: the folder the candles are read from.
     Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-           const CardPictures &pictures, PrinterFactory printers, QWidget *parent = nullptr);
+           const CardPictures &pictures, PrinterFactory printers, DataFolder data = DataFolder(),
+           QWidget *parent = nullptr);
 
     // The load: candles, start defaults, Blue cursor theme; each step on its own.
     void Form_Load();
@@ -119,6 +121,7 @@ class Form99 : public QMainWindow {
     CursorThemes &m_cursors;
     const CardPictures &m_pictures;
     PrinterFactory m_printers;
+    DataFolder m_data;
     QActionGroup *m_deckGroup;
     QAction *m_reversals = nullptr;
     QAction *m_summary = nullptr; // enabled while a reading lies on the table

@@ -1,5 +1,6 @@
 #include "app/infowindow.h"
 
+#include "app/clicktoclose.h"
 #include "content/infotexts.h"
 #include "content/uitext.h"
 #include "platform/fonts.h"
@@ -7,9 +8,7 @@
 #include "platform/windowkit.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStringList>
 #include <span>
@@ -136,6 +135,7 @@ InfoWindow::InfoWindow(const QString &name, QWidget *parent)
         return;
     setFixedSize(twips::px(plan->width), twips::px(plan->height));
     const std::string_view window = plan->name;
+    QList<QWidget *> texts;
     for (const LabelLayout &l : plan->labels) {
         const QString text = joinItems(content::infoText(window, l.name));
         auto *label = new QLabel(text, this);
@@ -151,8 +151,9 @@ InfoWindow::InfoWindow(const QString &name, QWidget *parent)
         QPalette lp = label->palette();
         lp.setColor(QPalette::WindowText, colourOf(l.colour));
         label->setPalette(lp);
-        label->installEventFilter(this);
+        texts << label;
     }
+    new ClickToClose(this, texts);
 }
 
 bool InfoWindow::isInfoWindow(const QString &name) {
@@ -166,38 +167,4 @@ void InfoWindow::setItems(const QString &label, const QStringList &items) {
         l->setText(text);
         l->setAccessibleName(text.simplified());
     }
-}
-
-bool InfoWindow::eventFilter(QObject *watched, QEvent *event) {
-    auto *label = qobject_cast<QLabel *>(watched);
-    if (label && event->type() == QEvent::MouseButtonPress)
-        return true;
-    if (label && event->type() == QEvent::MouseButtonRelease) {
-        releasedAt(label, static_cast<QMouseEvent *>(event)->position());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void InfoWindow::mousePressEvent(QMouseEvent *event) {
-    event->accept();
-}
-
-void InfoWindow::mouseReleaseEvent(QMouseEvent *event) {
-    releasedAt(this, event->position());
-}
-
-void InfoWindow::releasedAt(QWidget *watched, QPointF pos) {
-    // Released outside, the press is taken back, as a button's would be.
-    if (rect().contains(watched->mapTo(this, pos.toPoint())))
-        close();
-}
-
-void InfoWindow::keyPressEvent(QKeyEvent *event) {
-    // Keyboard users close the window as a click would.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -19,15 +19,4 @@ class InfoWindow : public QWidget {
 
     // Writes a label's text: each item starts a new line.
     void setItems(const QString &label, const QStringList &items);
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
-  private:
-    // Closes the window when a release at pos (in watched's coordinates) lies
-    // inside it.
-    void releasedAt(QWidget *watched, QPointF pos);
 };

@@ -18,6 +18,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 
 // A package names no folder of the machine it was built on.
 #ifndef VELWYN_BUILD_DATA_DIR
@@ -50,21 +51,15 @@ QStringList dataFileNames() {
     return names;
 }
 
-// The program opens its data files by bare name, so it works in the folder
-// that holds them: the one given with --data; else the working folder when it
-// holds any of them; else the installed data folder beside the executable;
-// else the build's data folder.
-bool enterDataFolder(const Options &options) {
-    QString folder = options.dataFolder;
-    if (folder.isEmpty())
-        folder = datafolder::choose(
-            QDir::currentPath(),
-            {options.installedDataFolder, QStringLiteral(VELWYN_BUILD_DATA_DIR)}, dataFileNames());
-    if (!QDir::setCurrent(folder)) {
-        complain(QStringLiteral("cannot open the data folder %1").arg(folder));
-        return false;
+// The folder the data files are read from; a --data folder that is not
+// there ends the program.
+std::optional<DataFolder> dataFolder(const Options &options) {
+    if (!options.dataFolder.isEmpty() && !QFileInfo(options.dataFolder).isDir()) {
+        complain(QStringLiteral("cannot open the data folder %1").arg(options.dataFolder));
+        return std::nullopt;
     }
-    return true;
+    return DataFolder::choose(options.dataFolder, options.installedDataFolder,
+                              QStringLiteral(VELWYN_BUILD_DATA_DIR), dataFileNames());
 }
 
 } // namespace
@@ -92,7 +87,8 @@ int main(int argc, char **argv) {
     const CommandLineFolder dataArgument(line.dataFolder);
     const CommandLineFolder deckArgument(line.deckFolder);
     const Options options{dataArgument.path(), deckArgument.path(), installedDataFolder()};
-    if (!enterDataFolder(options))
+    const std::optional<DataFolder> data = dataFolder(options);
+    if (!data)
         return 1;
 
     // Qt aborts when no display can be opened; one line and status 1 instead.
@@ -121,7 +117,8 @@ int main(int argc, char **argv) {
     BackgroundAudioOutput output(device);
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
-    Program program(plugin, random, [] { return std::make_unique<QtLinePrinter>(); });
+    Program program(
+        plugin, random, [] { return std::make_unique<QtLinePrinter>(); }, *data);
     QObject::connect(&program, &Program::finished, &app, [] { QCoreApplication::exit(0); });
 
     // Messages name the deck folder as given, not by the path it is reached by.

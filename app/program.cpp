@@ -9,13 +9,16 @@
 #include "platform/lineprinter.h"
 #include "platform/windowkit.h"
 
-Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, QObject *parent)
-    : QObject(parent), m_printers(std::move(printers)), m_cursorThemes(m_cursor),
-      m_music(plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }),
+Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, DataFolder data,
+                 QObject *parent)
+    : QObject(parent), m_printers(std::move(printers)), m_data(std::move(data)),
+      m_cursorThemes(m_cursor, m_data),
+      m_music(
+          plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }, m_data),
       m_session(random) {
     QStringList cardFiles;
     for (int card = 1; card <= content::kCardCount; ++card)
-        cardFiles << QString::fromStdString(content::pictureFileName(card));
+        cardFiles << m_data.filePath(QString::fromStdString(content::pictureFileName(card)));
     m_cardPictures = CardPictures(cardFiles);
 }
 
@@ -45,8 +48,36 @@ Form88 *Program::backdrop() {
     if (!f) {
         f = new Form88;
         registerWindow(f);
+        connect(f, &Form88::activated, this, &Program::bringProgramToFront);
     }
     return f;
+}
+
+QWidget *Program::frontWindow() const {
+    for (const char *name : {"Form99", "Corvan1"}) {
+        QWidget *w = window(name);
+        if (w && !w->isHidden())
+            return w;
+    }
+    return nullptr;
+}
+
+void Program::bringProgramToFront() {
+    QWidget *front = frontWindow();
+    if (!front)
+        return;
+    QWidgetList order{front};
+    for (const QString &name : exitOrder()) {
+        QWidget *w = window(name);
+        if (w && w != front && !w->isHidden() && w->isEnabled())
+            order << w;
+    }
+    for (QWidget *w : order) {
+        if (w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->raise();
+    }
+    order.last()->activateWindow();
 }
 
 QWidget *Program::form1() {
@@ -64,7 +95,7 @@ Corvan1 *Program::showTitleScreen() {
     auto *title = qobject_cast<Corvan1 *>(window("Corvan1"));
     if (title)
         return title;
-    title = new Corvan1(m_music, *backdrop());
+    title = new Corvan1(m_music, *backdrop(), m_data);
     registerWindow(title);
     connect(title, &Corvan1::leaving, this, &Program::showMainWindow);
     title->Form_Load();
@@ -74,7 +105,7 @@ Corvan1 *Program::showTitleScreen() {
 Form99 *Program::showMainWindow() {
     auto *f = qobject_cast<Form99 *>(window("Form99"));
     if (!f) {
-        f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers);
+        f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers, m_data);
         registerWindow(f);
         connect(f, &Form99::exitRequested, this, &Program::ExitProgram);
         connect(f, &Form99::infoWindowRequested, this, &Program::showInfoWindow);

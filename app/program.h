@@ -8,6 +8,7 @@
 #include "media/musicplayer.h"
 #include "media/programcursor.h"
 #include "platform/cardpictures.h"
+#include "platform/datafolder.h"
 #include "platform/lineprinter.h"
 #include "reading/readingsession.h"
 
@@ -29,8 +30,9 @@ class ModPlug;
 class Program : public QObject {
     Q_OBJECT
   public:
+    // data: the folder the data files are read from.
     Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers,
-            QObject *parent = nullptr);
+            DataFolder data = DataFolder(), QObject *parent = nullptr);
     // Deletes every window still open, the backdrop and the hidden window too.
     ~Program() override;
 
@@ -49,6 +51,12 @@ class Program : public QObject {
     // The title screen's click: shows the main window (running its load once).
     Form99 *showMainWindow();
     Form88 *backdrop();
+    // The main window once it is shown, else the title screen; null when
+    // neither is.
+    QWidget *frontWindow() const;
+    // Brings the front window back (normal, raised, active), and above it every
+    // other open window of the program, such as the card reading window.
+    void bringProgramToFront();
     // The hidden window whose native handle the music player is given.
     QWidget *form1();
     // Opens the named information window modelessly, centred, or brings it to
@@ -74,6 +82,7 @@ class Program : public QObject {
     void showModeless(const QString &name, const std::function<QWidget *()> &make);
 
     PrinterFactory m_printers;
+    DataFolder m_data;
     ProgramCursor m_cursor;
     CursorThemes m_cursorThemes;
     MusicPlayer m_music;

@@ -5,13 +5,13 @@
 // interpretation box. Run in the data folder, on a display.
 //
 // Prints "median_ms first_ms worst_ms clicks".
+#include "app/form5.h"
 #include "app/form99.h"
 #include "app/program.h"
+#include "app/tile.h"
 #include "platform/clockrandom.h"
 #include "platform/modplug.h"
 #include "platform/picturebox.h"
-#include "reading/form5.h"
-#include "reading/tile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -9,9 +9,8 @@ namespace {
 // Real cursor files are a few kilobytes; anything far larger is not one.
 constexpr qint64 MaxCursorFileSize = 16 * 1024 * 1024;
 
-std::shared_ptr<const CursorFile> loadCursorFromFile(const char *fileName) {
-    const std::optional<QByteArray> bytes =
-        datafile::readRegular(QString::fromLatin1(fileName), MaxCursorFileSize);
+std::shared_ptr<const CursorFile> loadCursorFromFile(const QString &path) {
+    const std::optional<QByteArray> bytes = datafile::readRegular(path, MaxCursorFileSize);
     if (!bytes)
         return nullptr;
     std::optional<CursorFile> cursor = CursorFile::read(*bytes);
@@ -23,7 +22,7 @@ std::shared_ptr<const CursorFile> loadCursorFromFile(const char *fileName) {
 } // namespace
 
 void CursorThemes::applyTheme(const char *fileName) {
-    ThemeCursor = loadCursorFromFile(fileName);
+    ThemeCursor = loadCursorFromFile(m_data.filePath(QString::fromLatin1(fileName)));
     m_cursor.replaceArrow(ThemeCursor);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The cursor themes. Each procedure loads its cursor file by bare name from
-// the working folder and puts it in force over the program's own windows
+// The cursor themes. Each procedure loads its cursor file from the data
+// folder and puts it in force over the program's own windows
 // through the ProgramCursor it was given; a missing, truncated or malformed
 // file leaves the cursor in force as it was. No message is shown. GUI thread
 // only.
 #include "platform/cursorfile.h"
+#include "platform/datafolder.h"
 
 #include <memory>
 
@@ -12,7 +13,8 @@ class ProgramCursor;
 
 class CursorThemes {
   public:
-    explicit CursorThemes(ProgramCursor &cursor) : m_cursor(cursor) {}
+    CursorThemes(ProgramCursor &cursor, DataFolder data = DataFolder())
+        : m_cursor(cursor), m_data(std::move(data)) {}
 
     // "Lace.ani", animated.
     void SetLaceCursor();
@@ -29,5 +31,6 @@ class CursorThemes {
     void applyTheme(const char *fileName);
 
     ProgramCursor &m_cursor;
+    DataFolder m_data;
     std::shared_ptr<const CursorFile> ThemeCursor;
 };

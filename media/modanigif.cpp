@@ -65,7 +65,9 @@ void record(int last) {
 
 bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
-        report(imgGIF, QStringLiteral("File ") + fileName + QStringLiteral(" not found"));
+        // Named as the program names it, without the data folder's path.
+        report(imgGIF, QStringLiteral("File ") + QFileInfo(fileName).fileName() +
+                           QStringLiteral(" not found"));
         return false;
     }
 

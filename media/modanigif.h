@@ -24,7 +24,7 @@ enum LoadError {
     TooLarge = 5,       // larger than any animation the program shows (see GifLimits)
 };
 
-// Cuts fileName (a bare name is looked up in the working folder) into frames:
+// Cuts fileName (a path, or a bare name in the working folder) into frames:
 // frame 1 goes into element 0, which keeps its place; each further frame into a
 // hidden clone placed at element 0's place plus the frame's offset. Returns false,
 // after a modal message, when the file is missing, is no GIF or fails to load.

@@ -2,6 +2,8 @@
 
 #include "content/datafiles.h"
 
+#include <QFile>
+
 #include <utility>
 
 namespace {
@@ -22,8 +24,9 @@ const std::array<MusicPlayer::Track, MusicPlayer::TrackCount> &MusicPlayer::trac
     return table;
 }
 
-MusicPlayer::MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle)
-    : m_plugin(plugin), m_form1Handle(std::move(form1Handle)) {}
+MusicPlayer::MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle,
+                         DataFolder data)
+    : m_plugin(plugin), m_form1Handle(std::move(form1Handle)), m_data(std::move(data)) {}
 
 MusicPlayer::~MusicPlayer() {
     releasePlayer();
@@ -117,7 +120,8 @@ void MusicPlayer::startTrack(const char *file) {
     PlayerHandle = m_plugin.ModPlug_CreateEx(LoopParams);
     m_plugin.ModPlug_SetWindow(PlayerHandle, m_form1Handle ? m_form1Handle() : 0);
     TrackFile = file;
-    m_plugin.ModPlug_Load(PlayerHandle, TrackFile);
+    m_plugin.ModPlug_Load(
+        PlayerHandle, QFile::encodeName(m_data.filePath(QString::fromLatin1(file))).toStdString());
     m_plugin.ModPlug_Play(PlayerHandle);
 }
 

@@ -3,6 +3,7 @@
 // window's Audio Control menu steers, with that menu's music check marks. One
 // for the whole run, past the title window; GUI thread only. Uses the plug-in
 // but does not own it.
+#include "platform/datafolder.h"
 #include "platform/modplug.h"
 
 #include <QObject>
@@ -27,8 +28,10 @@ class MusicPlayer : public QObject {
     static constexpr int FirstTrack = 6;
 
     // form1Handle: the native handle of the hidden window Form1, asked for
-    // each time a track starts (asking may create the window).
-    MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle);
+    // each time a track starts (asking may create the window). data: the
+    // folder the modules are read from.
+    MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle,
+                DataFolder data = DataFolder());
     // Releases a player still held, in case the exit sequence did not run.
     ~MusicPlayer() override;
 
@@ -72,6 +75,7 @@ class MusicPlayer : public QObject {
 
     ModPlug &m_plugin;
     std::function<std::intptr_t()> m_form1Handle;
+    DataFolder m_data;
     std::int32_t PlayerHandle = 0; // 0 while no player exists
     std::string TrackFile;
     std::array<bool, TrackCount> m_trackChecked{};

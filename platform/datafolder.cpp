@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace datafolder {
+DataFolder::DataFolder(QString folder) : m_folder(std::move(folder)) {}
 
-bool holdsAny(const QString &folder, const QStringList &names) {
+bool DataFolder::holdsAny(const QString &folder, const QStringList &names) {
+    if (folder.isEmpty())
+        return false;
     const QDir dir(folder);
     for (const QString &name : names)
         if (QFileInfo(dir.filePath(name)).isFile())
@@ -13,14 +15,18 @@ bool holdsAny(const QString &folder, const QStringList &names) {
     return false;
 }
 
-QString choose(const QString &workingFolder, const QStringList &fallbacks,
-               const QStringList &names) {
-    if (holdsAny(workingFolder, names))
-        return workingFolder;
-    for (const QString &folder : fallbacks)
-        if (!folder.isEmpty() && holdsAny(folder, names))
-            return folder;
-    return workingFolder;
+DataFolder DataFolder::choose(const QString &given, const QString &installed, const QString &build,
+                              const QStringList &names) {
+    if (!given.isEmpty())
+        return DataFolder(given);
+    // A working folder that happens to hold a file of the same name as a data
+    // file (a deck of the user's own, a module) must not take over the run.
+    for (const QString &folder : {installed, build})
+        if (holdsAny(folder, names))
+            return DataFolder(folder);
+    return DataFolder();
 }
 
-} // namespace datafolder
+QString DataFolder::filePath(const QString &name) const {
+    return m_folder.isEmpty() ? name : QDir(m_folder).filePath(name);
+}

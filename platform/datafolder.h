@@ -1,19 +1,30 @@
 #pragma once
-// Chooses the folder the program reads its data files from. Plain file-system
-// checks, no widgets; main() changes into the chosen folder, so the rest of the
-// program keeps opening its files by bare name.
+// The folder the program reads its data files from. The files keep their own
+// names; each is opened as that name inside this folder, so the process's
+// working folder plays no part unless it is the folder chosen. A small value,
+// copied freely; no widgets, any thread.
 #include <QString>
 #include <QStringList>
 
-namespace datafolder {
+class DataFolder {
+  public:
+    // folder: where the data files lie; empty for the working folder.
+    explicit DataFolder(QString folder = {});
 
-// True when folder holds at least one of the named files.
-bool holdsAny(const QString &folder, const QStringList &names);
+    // The data folder of a run: `given` (from --data) when set; else the
+    // installed data folder beside the executable, else the build's data
+    // folder, whichever first holds any of `names`; else the working folder.
+    static DataFolder choose(const QString &given, const QString &installed, const QString &build,
+                             const QStringList &names);
+    // True when folder holds at least one of the named files as a regular file.
+    static bool holdsAny(const QString &folder, const QStringList &names);
 
-// The working folder when it holds any of the data files; else the first
-// fallback that does; else the working folder, where each missing file then
-// fails as it would in any folder.
-QString choose(const QString &workingFolder, const QStringList &fallbacks,
-               const QStringList &names);
+    // The folder as given; empty for the working folder.
+    const QString &path() const { return m_folder; }
+    // Where the data file `name` lies: name inside the folder (the bare name
+    // for the working folder).
+    QString filePath(const QString &name) const;
 
-} // namespace datafolder
+  private:
+    QString m_folder;
+};

@@ -100,8 +100,9 @@ picture_box() { echo $((CARD_X + 8)) $((CARD_Y + 96)) 177 289; }
 
 run_unpacked
 find_window "$caption" 794x635 || fail "title screen did not open"
-[ "$(readlink "/proc/$app/cwd")" = "$root/usr/share/velwyn" ] ||
-    fail "the program works in $(readlink "/proc/$app/cwd"), not in its unpacked data folder"
+# It reads its data from the unpacked data folder and leaves its working folder alone.
+[ "$(readlink "/proc/$app/cwd")" = "$work/empty" ] ||
+    fail "the program moved to $(readlink "/proc/$app/cwd") from the folder it was started in"
 sleep 1
 # The two animations play in Picture2 (1680, 2880) and Picture3 (7560, 2880),
 # 2895 x 2175 twips each.

@@ -3,18 +3,22 @@
 # desktop entry and the AppStream metainfo pass their validators, the icon is
 # there in the theme sizes, the manual page reads, every data file is in
 # share/velwyn. Then the installed program: its command line, and the folder it
-# reads its data from (the working folder when it holds data files, else the
-# installed folder, also after the whole prefix is moved, else the build's).
+# reads its data from (--data; else the installed folder, also after the whole
+# prefix is moved; else the build's), whatever the working folder holds.
 set -euo pipefail
 : "${VELWYN_BUILD_DIR:?}" "${VELWYN_SOURCE_DIR:?}"
-for tool in desktop-file-validate appstreamcli; do
-    command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; exit 77; }
+for tool in desktop-file-validate appstreamcli strace; do
+    command -v "$tool" >/dev/null || { echo "$tool not installed (make deps installs it)"; exit 1; }
 done
 
 work=$(mktemp -d)
 app=""
 stop() {
     [ -n "$app" ] || return 0
+    # The program runs under strace: end the program, then strace ends.
+    local child
+    child=$(ps -o pid= --ppid "$app" 2>/dev/null | tr -d ' ' || true)
+    [ -z "$child" ] || kill "$child" 2>/dev/null || true
     kill "$app" 2>/dev/null || true
     for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$app" 2>/dev/null || true
@@ -62,7 +66,8 @@ echo "installed: desktop entry, metainfo, $sizes icon sizes, manual page, $count
 
 # The command line is read before any window exists: no display needed.
 velwyn() { env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/velwyn" "$@"; }
-[ "$(velwyn --version)" = "Velwyn 7.0" ] || fail "--version says: $(velwyn --version)"
+version=$(velwyn --version)
+[ "${version%%$'\n'*}" = "Velwyn 7.0" ] || fail "--version says: $version"
 help=$(velwyn --help)
 for option in --help --version --data --deck; do
     grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
@@ -72,33 +77,41 @@ grep -q "no-such-option" "$work/out" || fail "an unknown option is not named: $(
 velwyn --data "$work/none" >"$work/out" 2>&1 && fail "a missing --data folder was accepted"
 grep -q "cannot open the data folder $work/none" "$work/out" || fail "--data message: $(cat "$work/out")"
 
-# The folder the running program works in. It plays no sound (ALSA's only
-# device is the null device) and shows its windows offscreen.
+# The folder the running program reads its data from: where it opens the first
+# track, as strace sees it. The program plays
+# no sound (ALSA's only device is the null device) and shows its windows
+# offscreen.
 printf 'pcm.!default { type null }\n' >"$work/asound.conf"
-works_in() { # expected folder, start folder, program, arguments...
-    local expected=$1 start=$2 cwd=""
+reads_from() { # expected folder, start folder, program, arguments...
+    local expected=$1 start=$2 seen=""
     shift 2
-    (cd "$start" && exec env QT_QPA_PLATFORM=offscreen ALSA_CONFIG_PATH="$work/asound.conf" "$@") \
-        >"$work/app.log" 2>&1 &
+    rm -f "$work/trace"
+    (cd "$start" && exec env QT_QPA_PLATFORM=offscreen ALSA_CONFIG_PATH="$work/asound.conf" \
+        strace -f -qq -e trace=%file -o "$work/trace" "$@") >"$work/app.log" 2>&1 &
     app=$!
-    for _ in $(seq 100); do
-        cwd=$(readlink "/proc/$app/cwd" 2>/dev/null || true)
-        [ "$cwd" = "$expected" ] && break
+    for _ in $(seq 300); do
+        seen=$(sed -n 's/.*openat([^"]*"\([^"]*Luna1\.xm\)", [^)]*) = [0-9].*/\1/p' \
+            "$work/trace" 2>/dev/null | head -1 || true)
+        [ -n "$seen" ] && break
         sleep 0.1
     done
     kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
     stop
-    [ "$cwd" = "$expected" ] || fail "started in $start with ${*:2}, the program works in $cwd, not in $expected"
+    [ -n "$seen" ] || fail "started in $start with ${*:2}, the program never opened Luna1.xm"
+    [ "$(dirname "$seen")" = "$expected" ] ||
+        fail "started in $start with ${*:2}, the program reads $seen, not from $expected"
 }
 mkdir -p "$work/empty" "$work/own" "$work/given" "$work/alone/bin"
 cp "$prefix/share/velwyn/Luna1.xm" "$work/own/"
-works_in "$prefix/share/velwyn" "$work/empty" "$prefix/bin/velwyn"
-works_in "$work/given" "$work/own" "$prefix/bin/velwyn" --data ../given
+cp "$prefix/share/velwyn/Luna1.xm" "$work/given/"
+reads_from "$prefix/share/velwyn" "$work/empty" "$prefix/bin/velwyn"
+reads_from "$prefix/share/velwyn" "$work/own" "$prefix/bin/velwyn"
+reads_from "$work/given" "$work/own" "$prefix/bin/velwyn" --data ../given
+reads_from "$work/own" "$work/own" "$prefix/bin/velwyn" --data .
 mv "$prefix" "$work/moved"
 prefix=$work/moved
-works_in "$prefix/share/velwyn" "$work/empty" "$prefix/bin/velwyn"
-works_in "$work/own" "$work/own" "$prefix/bin/velwyn"
+reads_from "$prefix/share/velwyn" "$work/own" "$prefix/bin/velwyn"
 cp "$prefix/bin/velwyn" "$work/alone/bin/"
-works_in "$(cd "$VELWYN_BUILD_DIR/data" && pwd -P)" "$work/empty" "$work/alone/bin/velwyn"
-echo "data folder: working, given, installed (also moved) and build folders chosen as expected"
+reads_from "$VELWYN_BUILD_DIR/data" "$work/own" "$work/alone/bin/velwyn"
+echo "data folder: given, installed (also moved) and build folders chosen, the working folder ignored"
 echo "1 passed, 0 failed"

@@ -1,23 +1,27 @@
 // The title screen, the main window's menus and defaults, and the exit sequence.
 #include "app/corvan1.h"
+#include "app/form5.h"
 #include "app/form88.h"
 #include "app/form99.h"
+#include "app/tile.h"
 #include "appfixture.h"
 #include "media/cursorthemes.h"
 #include "media/gifanimation.h"
 #include "media/musicplayer.h"
 #include "media/programcursor.h"
 #include "platform/cursorfile.h"
+#include "platform/datafolder.h"
 #include "platform/messagebox.h"
-#include "reading/form5.h"
-#include "reading/tile.h"
+#include "platform/picturebox.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestAppFoundation : public QObject {
@@ -54,6 +58,41 @@ class TestAppFoundation : public QObject {
         QTRY_VERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
         auto *title = qobject_cast<Corvan1 *>(program().window("Corvan1"));
         QTRY_VERIFY(title->tmrGIF1->timer().isActive() && title->tmrGIF2->timer().isActive());
+    }
+
+    // Every data file is read from the program's data folder, whatever the
+    // working folder holds: here an empty one, and then one with a broken
+    // animation of a data file's name, which must not be read.
+    void dataFilesComeFromTheDataFolder() {
+        const QString data = qEnvironmentVariable("VELWYN_DATA_DIR");
+        const QString startDir = QDir::currentPath();
+        QTemporaryDir working;
+        QVERIFY(QDir::setCurrent(working.path()));
+        for (bool decoy : {false, true}) {
+            if (decoy) {
+                QFile broken(working.filePath("Candle7.gif"));
+                QVERIFY(broken.open(QIODevice::WriteOnly));
+                broken.write("GIF89a");
+            }
+            FakeModPlug plugin;
+            ScriptedRandom random{plainDealScript()};
+            Program p(plugin, random, {}, DataFolder(data));
+            p.showTitleScreen();
+            QTRY_VERIFY(plugin.log.contains("Load 1 " + QDir(data).filePath("Luna1.xm")));
+            Form99 *f = p.showMainWindow();
+            auto *title = qobject_cast<Corvan1 *>(p.window("Corvan1"));
+            QTRY_VERIFY(title->tmrGIF1->timer().isActive() && title->tmrGIF2->timer().isActive());
+            QVERIFY(f->tmrGIF1->timer().isActive() && f->tmrGIF2->timer().isActive());
+            QCOMPARE(f->cursor().shape(), Qt::BitmapCursor);
+            triggerAction(f, "Fool");
+            QVERIFY(f->form5());
+            const QImage shown = f->form5()->Picture5->surface();
+            QImage blank(shown.size(), shown.format());
+            blank.fill(Qt::black);
+            QVERIFY(shown != blank);
+            QCOMPARE(messages, QStringList());
+        }
+        QDir::setCurrent(startDir);
     }
 
     // The first track starts once, after the first paint, or on the click that

@@ -1,6 +1,8 @@
 // The reading table as a user drives it: spreads and decks, the deal, the card
 // reading window, turning the picture, the Cards menu and printing.
+#include "app/form5.h"
 #include "app/form99.h"
+#include "app/tile.h"
 #include "appfixture.h"
 #include "content/catalogue.h"
 #include "content/general.h"
@@ -12,9 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/windowkit.h"
-#include "reading/form5.h"
 #include "reading/tablelayout.h"
-#include "reading/tile.h"
 
 #include <QAccessible>
 #include <QAction>

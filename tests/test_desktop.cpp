@@ -4,19 +4,20 @@
 // the animations' still pictures, and information windows that close on a
 // click rather than on a press.
 #include "app/corvan1.h"
+#include "app/form5.h"
 #include "app/form88.h"
 #include "app/form99.h"
 #include "app/infowindow.h"
 #include "app/summarywindow.h"
+#include "app/tile.h"
 #include "appfixture.h"
 #include "content/lifearea.h"
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
 #include "platform/messagebox.h"
+#include "platform/picturebox.h"
 #include "platform/twips.h"
 #include "platform/windowkit.h"
-#include "reading/form5.h"
-#include "reading/tile.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -154,7 +155,8 @@ class TestDesktop : public QObject {
     void backdropBringsTheProgramBack() {
         QFETCH(bool, mainWindow);
         QFETCH(bool, cardWindow);
-        auto *back = new Form88;
+        Program &program = t->program;
+        Form88 *back = program.backdrop();
         back->show();
         QWidget *front = nullptr;
         if (mainWindow) {
@@ -165,16 +167,18 @@ class TestDesktop : public QObject {
             front = newTitle();
             front->show();
         }
+        program.registerWindow(front);
         QWidget *last = front;
         if (cardWindow) {
             auto *main = static_cast<Form99 *>(front);
             main->Command19_Click();
             main->openPosition(1);
             last = main->form5();
+            program.registerWindow(last);
             last->setWindowState(Qt::WindowMinimized);
         }
         front->setWindowState(Qt::WindowMinimized);
-        QCOMPARE(Form88::frontWindow(), front);
+        QCOMPARE(program.frontWindow(), front);
 
         QApplication::setActiveWindow(back); // what the window manager does on a click
         QTRY_VERIFY(!front->isMinimized());
@@ -355,19 +359,30 @@ class TestDesktop : public QObject {
         }
     }
 
-    // A press leaves an information window open; the release inside it closes
-    // it, on a text or on the background. Released outside, the click is taken
-    // back, as on a button.
+    // A press leaves an information window or the card reading window open;
+    // the release inside it closes it, on a text or on the background.
+    // Released outside, the click is taken back, as on a button.
     void informationWindowsCloseOnAClick_data() {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"})
+        for (const char *name :
+             {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2", "Form5"})
             QTest::newRow(name) << name;
     }
     void informationWindowsCloseOnAClick() {
         QFETCH(QString, name);
         for (bool onText : {true, false}) {
-            t->program.showInfoWindow(name);
-            QPointer<QWidget> window = t->program.window(name);
+            QPointer<QWidget> window;
+            if (name == "Form5") {
+                Form99 *main = t->program.showMainWindow();
+                main->Card_Lookup(22);
+                window = main->form5();
+                // The picture keeps its click: it turns the card over.
+                QTest::mouseClick(main->form5()->Picture5, Qt::LeftButton);
+                QVERIFY(window->isVisible());
+            } else {
+                t->program.showInfoWindow(name);
+                window = t->program.window(name);
+            }
             QVERIFY(window && window->isVisible());
             QWidget *target =
                 onText ? static_cast<QWidget *>(window->findChild<QLabel *>()) : window.data();

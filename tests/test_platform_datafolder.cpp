@@ -46,57 +46,56 @@ QStringList builtInCards() {
 class TestPlatformDatafolder : public QObject {
     Q_OBJECT
   private slots:
+    // The data folder of a run: --data, else the installed folder, else the
+    // build's, whichever holds a data file; the working folder only when none
+    // does, however many data-file names it holds itself.
     void choose_data() {
-        QTest::addColumn<QString>("working");
+        QTest::addColumn<QString>("given"); // "-": no --data
         QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("build");
+        QTest::addColumn<QString>("working");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("working folder holds one file") << "notes.txt,Music.xm"
-                                                       << "Title.gif"
-                                                       << "Title.gif"
-                                                       << "working";
-        QTest::newRow("working folder holds none") << "notes.txt"
-                                                   << "Title.gif,Music.xm"
-                                                   << "Title.gif"
-                                                   << "installed";
-        QTest::newRow("installed folder absent") << ""
-                                                 << "-"
-                                                 << "Music.xm"
-                                                 << "build";
-        QTest::newRow("installed folder holds none") << ""
-                                                     << "notes.txt"
-                                                     << "Title.gif"
-                                                     << "build";
-        QTest::newRow("a subfolder is no file") << "Title.gif/"
-                                                << "Music.xm/"
-                                                << "Music.xm"
-                                                << "build";
-        QTest::newRow("letter case counts") << "title.GIF"
-                                            << "Music.xm"
-                                            << "-"
-                                            << "installed";
-        QTest::newRow("no folder holds any") << ""
-                                             << ""
-                                             << "-"
-                                             << "working";
+        // clang-format off
+        //                                         --data     installed              build        working                chosen
+        QTest::newRow("--data wins over all")  << "given"  << "Title.gif"         << "Title.gif" << "Title.gif"         << "given";
+        QTest::newRow("--data . is the working folder") << "." << "Title.gif"  << "Title.gif" << ""                  << "working";
+        QTest::newRow("installed before build") << "-"     << "Music.xm"          << "Title.gif" << ""                  << "installed";
+        QTest::newRow("working folder ignored") << "-"     << "Title.gif,Music.xm" << "-"        << "Music.xm"          << "installed";
+        QTest::newRow("installed absent")       << "-"     << "-"                 << "Music.xm"  << "Title.gif"         << "build";
+        QTest::newRow("installed holds none")   << "-"     << "notes.txt"         << "Title.gif" << "Title.gif,Music.xm" << "build";
+        QTest::newRow("a subfolder is no file") << "-"     << "Title.gif/"        << "Music.xm/" << "Title.gif"         << "working";
+        QTest::newRow("letter case counts")     << "-"     << "title.GIF"         << "Music.xm"  << ""                  << "build";
+        QTest::newRow("none holds any")         << "-"     << ""                  << "-"         << "Music.xm"          << "working";
+        // clang-format on
     }
     void choose() {
-        QFETCH(QString, working);
+        QFETCH(QString, given);
         QFETCH(QString, installed);
         QFETCH(QString, build);
+        QFETCH(QString, working);
         QFETCH(QString, chosen);
         QTemporaryDir tmp;
-        const QString folders[] = {tmp.filePath("working"), tmp.filePath("prefix/share/velwyn"),
-                                   tmp.filePath("build/data")};
-        makeFolder(folders[0], working);
-        makeFolder(folders[1], installed);
-        makeFolder(folders[2], build);
-        const QString result = datafolder::choose(folders[0], {folders[1], QString(), folders[2]},
-                                                  {"Title.gif", "Music.xm"});
-        const QString expected = chosen == "working"     ? folders[0]
-                                 : chosen == "installed" ? folders[1]
-                                                         : folders[2];
-        QCOMPARE(result, expected);
+        const QString startDir = QDir::currentPath();
+        const QString installedDir = tmp.filePath("prefix/share/velwyn");
+        const QString buildDir = tmp.filePath("build/data");
+        const QString givenDir = tmp.filePath("given");
+        makeFolder(installedDir, installed);
+        makeFolder(buildDir, build);
+        makeFolder(givenDir, "");
+        makeFolder(tmp.filePath("working"), working);
+        QVERIFY(QDir::setCurrent(tmp.filePath("working")));
+        const QString givenArg = given == "-" ? QString() : given == "." ? "." : givenDir;
+        const DataFolder result =
+            DataFolder::choose(givenArg, installedDir, buildDir, {"Title.gif", "Music.xm"});
+        QDir::setCurrent(startDir);
+        const QString expected = chosen == "given"       ? givenDir
+                                 : chosen == "installed" ? installedDir
+                                 : chosen == "build"     ? buildDir
+                                                         : QString();
+        if (chosen == "working" && given == ".")
+            QCOMPARE(result.path(), QString("."));
+        else
+            QCOMPARE(result.path(), expected);
     }
 
     // Own pictures in any format and letter case replace their cards; a file

@@ -4,12 +4,12 @@
 // in the sanitizer build the leak check at exit covers the rest. Driven through
 // the main window and its menu, printing through the printer factory the
 // program was given.
+#include "app/form5.h"
 #include "app/form99.h"
 #include "appfixture.h"
 #include "content/spreads.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
-#include "reading/form5.h"
 
 #include <QLabel>
 #include <QtTest>

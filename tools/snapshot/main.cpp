@@ -4,6 +4,7 @@
 //   snapshot --docs FOLDER   only the two pictures of the README and the
 //                            metainfo (reading.png, card-window.png), in 256 colours
 #include "app/corvan1.h"
+#include "app/form5.h"
 #include "app/form99.h"
 #include "app/program.h"
 #include "content/spreads.h"
@@ -11,7 +12,6 @@
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "platform/modplug.h"
-#include "reading/form5.h"
 
 #include <QApplication>
 #include <QDir>

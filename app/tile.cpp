@@ -1,4 +1,4 @@
-#include "reading/tile.h"
+#include "app/tile.h"
 
 #include "platform/fonts.h"
 #include "platform/twips.h"

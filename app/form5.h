@@ -29,11 +29,6 @@ class Form5 : public QWidget {
   signals:
     void pictureClicked();
 
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     QLabel *makeBox(const char *name, int left, int top, int width, int height, const QFont &font,
                     QColor colour, bool multiLine);

@@ -1,5 +1,6 @@
-#include "reading/form5.h"
+#include "app/form5.h"
 
+#include "app/clicktoclose.h"
 #include "content/uitext.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
@@ -7,8 +8,6 @@
 #include "platform/windowkit.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
 
 namespace {
@@ -45,6 +44,7 @@ Form5::Form5(QWidget *parent)
     Text7 = makeBox("Text7", 2880, 3120, 5175, 855, body, kRed, true);
     Text2 = makeBox("Text2", 2880, 4080, 5175, 615, body, kLightOrange, true);
     Text5 = makeBox("Text5", 2880, 4800, 5175, 1815, body, Qt::white, true);
+    new ClickToClose(this, {Text3, Text6, Text4, Text7, Text2, Text5});
 }
 
 QLabel *Form5::makeBox(const char *name, int left, int top, int width, int height,
@@ -61,7 +61,6 @@ QLabel *Form5::makeBox(const char *name, int left, int top, int width, int heigh
     // The texts cannot be selected or copied: a click closes the window.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
     paint(box, Qt::black, colour);
-    box->installEventFilter(this);
     return box;
 }
 
@@ -82,25 +81,4 @@ void Form5::showAndRaise() {
     show();
     raise();
     activateWindow();
-}
-
-bool Form5::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonPress && watched != Picture5) {
-        close();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void Form5::mousePressEvent(QMouseEvent *) {
-    close();
-}
-
-void Form5::keyPressEvent(QKeyEvent *event) {
-    // Keyboard users close the window as a click on its background would.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
