@@ -118,7 +118,8 @@ int main(int argc, char **argv) {
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
     Program program(
-        plugin, random, [] { return std::make_unique<QtLinePrinter>(); }, *data);
+        plugin, random,
+        []() -> std::unique_ptr<LinePrinter> { return QtLinePrinter::systemDefault(); }, *data);
     QObject::connect(&program, &Program::finished, &app, [] { QCoreApplication::exit(0); });
 
     // Messages name the deck folder as given, not by the path it is reached by.

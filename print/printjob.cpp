@@ -12,89 +12,89 @@ namespace print {
 
 namespace {
 
-bool printLines(LinePrinter &printer, const std::vector<std::string> &lines) {
-    for (const std::string &line : lines)
-        if (!printer.printLine(line))
-            return false;
-    return true;
+using Page = std::vector<std::string>;
+
+void append(Page &page, const std::vector<std::string> &lines) {
+    page.insert(page.end(), lines.begin(), lines.end());
 }
 
-bool blankLines(LinePrinter &printer, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!printer.printLine({}))
-            return false;
-    return true;
+void blankLines(Page &page, int count) {
+    page.insert(page.end(), size_t(count), std::string());
 }
 
-// Keeps what a job prints as text; it never fails.
-class TextPrinter : public LinePrinter {
-  public:
-    std::string text;
-    bool setFontSize(int) override {
-        text.clear();
-        return true;
-    }
-    bool printLine(std::string_view line) override {
-        text.append(line).push_back('\n');
-        return true;
-    }
-    bool newPage() override { return true; }
-    bool endDocument() override { return true; }
-    void abortDocument() override { text.clear(); }
-};
-
-bool positionBlock(int n, reading::ReadingSession &session, LinePrinter &printer) {
+void positionBlock(int n, reading::ReadingSession &session, Page &page) {
     const reading::CardView view = session.openPosition(n);
     const ReadingState &state = session.state();
-    return PRhead1(state, printer) && PCardsetup(view, printer) && blankLines(printer, 1) &&
-           PWhatmean(state, printer);
+    PRhead1(state, page);
+    PCardsetup(view, page);
+    blankLines(page, 1);
+    PWhatmean(state, page);
 }
 
-bool runJob(reading::ReadingSession &session, LinePrinter &printer) {
+bool runJob(const Document &document, LinePrinter &printer) {
     if (!printer.setFontSize(kFontPoints))
         return false;
-    const content::Spread &spread = session.spread();
-    if (!blankLines(printer, 5) || !printer.printLine(spread.printedTitle) ||
-        !blankLines(printer, 1))
-        return false;
-    const int positions = std::min(spread.positions(), content::kMaxPositions);
-    for (int n = 1; n <= positions; ++n) {
-        if (!positionBlock(n, session, printer))
+    for (size_t p = 0; p < document.pages.size(); ++p) {
+        if (p > 0 && !printer.newPage())
             return false;
-        if (n % kPositionsPerPage == 0 && n < positions &&
-            !(printer.newPage() && blankLines(printer, 7)))
-            return false;
+        for (const std::string &line : document.pages[p])
+            if (!printer.printLine(line))
+                return false;
     }
     return printer.endDocument();
 }
 
 } // namespace
 
-bool PSetup(reading::ReadingSession &session, LinePrinter &printer) {
-    if (runJob(session, printer))
+Document readingDocument(reading::ReadingSession &session) {
+    Document document;
+    document.pages.emplace_back();
+    const content::Spread &spread = session.spread();
+    blankLines(document.pages.back(), 5);
+    document.pages.back().emplace_back(spread.printedTitle);
+    blankLines(document.pages.back(), 1);
+    const int positions = std::min(spread.positions(), content::kMaxPositions);
+    for (int n = 1; n <= positions; ++n) {
+        positionBlock(n, session, document.pages.back());
+        if (n % kPositionsPerPage == 0 && n < positions) {
+            document.pages.emplace_back();
+            blankLines(document.pages.back(), 7);
+        }
+    }
+    return document;
+}
+
+bool printDocument(const Document &document, LinePrinter &printer) {
+    if (runJob(document, printer))
         return true;
     printer.abortDocument();
     return false;
 }
 
+bool PSetup(reading::ReadingSession &session, LinePrinter &printer) {
+    return printDocument(readingDocument(session), printer);
+}
+
 std::string readingText(reading::ReadingSession &session) {
-    TextPrinter printer;
-    PSetup(session, printer);
-    return printer.text;
+    std::string text;
+    for (const Page &page : readingDocument(session).pages)
+        for (const std::string &line : page)
+            text.append(line).push_back('\n');
+    return text;
 }
 
-bool PRhead1(const ReadingState &state, LinePrinter &printer) {
-    return printLines(printer, headerLines(state.CurrentCard, state.CurrentOrientation));
+void PRhead1(const ReadingState &state, Page &page) {
+    append(page, headerLines(state.CurrentCard, state.CurrentOrientation));
 }
 
-bool PCardsetup(const reading::CardView &view, LinePrinter &printer) {
-    if (!blankLines(printer, 1))
-        return false;
-    return view.heading.empty() || printer.printLine(view.heading);
+void PCardsetup(const reading::CardView &view, Page &page) {
+    blankLines(page, 1);
+    if (!view.heading.empty())
+        page.emplace_back(view.heading);
 }
 
-bool PWhatmean(const ReadingState &state, LinePrinter &printer) {
-    return printLines(printer, interpretationLines(state));
+void PWhatmean(const ReadingState &state, Page &page) {
+    append(page, interpretationLines(state));
 }
 
 } // namespace print

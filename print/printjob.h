@@ -4,11 +4,14 @@
 // interpretation, three positions to a page. Each position is opened through
 // the reading session exactly as the card reading window opens it.
 //
-// Every step returns false when the printer failed; the job then stops at
-// once, prints nothing more and discards the unfinished document.
+// The job first builds the whole document as lines on pages, then hands it to
+// a printer line by line. Every printer step returns false when the printer
+// failed; the job then stops at once, prints nothing more and discards the
+// unfinished document.
 #include "reading/readingsession.h"
 
 #include <string>
+#include <vector>
 
 class LinePrinter;
 
@@ -16,6 +19,19 @@ namespace print {
 
 inline constexpr int kFontPoints = 10;
 inline constexpr int kPositionsPerPage = 3;
+
+// A printed document: its pages, each the lines printed on it top to bottom
+// (UTF-8; a blank line is an empty string).
+struct Document {
+    std::vector<std::vector<std::string>> pages;
+};
+
+// The printout of the reading the session holds. Sets CurrentCard,
+// CurrentOrientation and CurrentHouse position by position, as printing does.
+Document readingDocument(reading::ReadingSession &session);
+
+// Hands a document to a printer; true when the printer took all of it.
+bool printDocument(const Document &document, LinePrinter &printer);
 
 // The whole job on the given printer; true when the document was handed over.
 bool PSetup(reading::ReadingSession &session, LinePrinter &printer);
@@ -26,10 +42,10 @@ bool PSetup(reading::ReadingSession &session, LinePrinter &printer);
 std::string readingText(reading::ReadingSession &session);
 
 // The card header of CurrentCard in CurrentOrientation.
-bool PRhead1(const ReadingState &state, LinePrinter &printer);
+void PRhead1(const ReadingState &state, std::vector<std::string> &page);
 // A blank line and the position heading of an opened card, if it has one.
-bool PCardsetup(const reading::CardView &view, LinePrinter &printer);
+void PCardsetup(const reading::CardView &view, std::vector<std::string> &page);
 // The interpretation of CurrentCard.
-bool PWhatmean(const ReadingState &state, LinePrinter &printer);
+void PWhatmean(const ReadingState &state, std::vector<std::string> &page);
 
 } // namespace print

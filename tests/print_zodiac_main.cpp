@@ -37,8 +37,8 @@ int main(int argc, char *argv[]) {
 
     QElapsedTimer timer;
     timer.start();
-    QtLinePrinter printer;
-    const bool printed = print::PSetup(session, printer);
+    const std::unique_ptr<QtLinePrinter> printer = QtLinePrinter::systemDefault();
+    const bool printed = printer && print::PSetup(session, *printer);
     QTextStream(stderr) << "print_zodiac: " << (printed ? "printed" : "nothing printed") << " in "
                         << timer.elapsed() << " ms\n";
     return printed ? 0 : 1;

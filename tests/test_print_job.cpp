@@ -4,6 +4,7 @@
 #include "content/general.h"
 #include "content/lifearea.h"
 #include "content/spreads.h"
+#include "lockedfolder.h"
 #include "platform/lineprinter.h"
 #include "print/printedtext.h"
 #include "print/printjob.h"
@@ -70,6 +71,9 @@ class TestPrintJob : public QObject {
     void faultStopsTheJob();
     void qtPrinterWritesPdf();
     void readingTextIsThePrintout();
+    void pdfHoldsThePrintout_data();
+    void pdfHoldsThePrintout();
+    void pdfIntoReadOnlyFolderLeavesNoFile();
 };
 
 void TestPrintJob::dailyHoroscope() {
@@ -366,6 +370,100 @@ void TestPrintJob::readingTextIsThePrintout() {
             QVERIFY(text.find("\n\u00e9t\u00e9") == std::string::npos &&
                     text.find("\nQuatre cartes \u2013 \u00e9t\u00e9\n") != std::string::npos);
     }
+}
+
+namespace {
+// The text of a PDF page by page, as pdftotext reads it with its layout kept;
+// empty when pdftotext is missing or fails.
+QStringList pdfPages(const QString &pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    QProcess p;
+    p.start(pdftotext, {"-layout", pdf, "-"});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split('\f');
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast(); // after the last page's form feed
+    return pages;
+}
+
+// The lines of a page that hold text, each with its runs of blanks made one
+// (a reader of the PDF measures blanks by their width, not their number).
+Lines textLines(const QStringList &page) {
+    Lines out;
+    for (const QString &line : page)
+        if (!line.trimmed().isEmpty())
+            out.push_back(line.simplified().toStdString());
+    return out;
+}
+
+Lines textLines(const Lines &page) {
+    QStringList lines;
+    for (const std::string &line : page)
+        lines << QString::fromStdString(line);
+    return textLines(lines);
+}
+} // namespace
+
+// The PDF kept instead of a printout holds the very document a printer is
+// handed: the same pages, and on each the same lines in the same order, as
+// text a reader can select and search, letters beyond ASCII included.
+void TestPrintJob::pdfHoldsThePrintout_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("A4") << int(QPageSize::A4) << "595 x 842 pts (A4)";
+    QTest::newRow("Letter") << int(QPageSize::Letter) << "612 x 792 pts (letter)";
+}
+
+void TestPrintJob::pdfHoldsThePrintout() {
+    QFETCH(int, paper);
+    QFETCH(QString, points);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    Dealt d(6);
+    print::Document document = print::readingDocument(d.session);
+    document.pages.back().push_back("\u00c5ngstr\u00f6m \u00e9t\u00e9 \u00e0 c\u00f4t\u00e9");
+    RecordingPrinter recorded;
+    QVERIFY(print::printDocument(document, recorded));
+    const QString pdf = dir.filePath("zodiac.pdf");
+    PdfLinePrinter printer(pdf, QPageSize(QPageSize::PageSizeId(paper)));
+    QVERIFY(print::printDocument(document, printer));
+    QCOMPARE(printer.failure(), PdfLinePrinter::Failure::None);
+
+    const QStringList pages = pdfPages(pdf);
+    const auto expected = recorded.pages();
+    QCOMPARE(size_t(pages.size()), expected.size());
+    QCOMPARE(pages.size(), 5);
+    for (qsizetype p = 0; p < pages.size(); ++p)
+        COMPARE_LINES(textLines(pages[p].split('\n')), textLines(expected[size_t(p)]));
+
+    QProcess info;
+    info.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    QVERIFY(info.waitForFinished(30000));
+    const QString facts = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(
+        facts.contains(QRegularExpression("Page size: +" + QRegularExpression::escape(points))),
+        qPrintable(facts));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files) == QStringList{"zodiac.pdf"});
+}
+
+// A folder that takes no new file: the writer says so and leaves nothing there,
+// neither the PDF nor a temporary file.
+void TestPrintJob::pdfIntoReadOnlyFolderLeavesNoFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const LockedFolder folder(dir.filePath("locked"));
+    if (!folder.locked())
+        QSKIP("no folder here refuses new files to this user");
+    Dealt d(4);
+    PdfLinePrinter printer(folder.path() + "/reading.pdf", QPageSize(QPageSize::A4));
+    QVERIFY(!print::PSetup(d.session, printer));
+    QCOMPARE(printer.failure(), PdfLinePrinter::Failure::CannotCreate);
+    QVERIFY(!printer.errorString().isEmpty());
+    QCOMPARE(folder.entries(), QStringList());
 }
 
 QTEST_MAIN(TestPrintJob)
