@@ -66,6 +66,13 @@ QLabel *Form5::makeBox(const char *name, int left, int top, int width, int heigh
 
 void Form5::Rotate() {
     Picture5->mirrorSurface();
+    describePicture();
+}
+
+void Form5::describePicture() {
+    const std::string_view way =
+        Picture5->isMirrored() ? content::kReversedWord : content::kUprightWord;
+    Picture5->setAccessibleDescription(Text3->text() + ", " + QString::fromUtf8(way));
 }
 
 void Form5::showAndRaise() {

@@ -23,6 +23,9 @@ class Form5 : public QWidget {
 
     // Mirrors what the picture box shows top to bottom, in place.
     void Rotate();
+    // Tells screen readers the card's number-name and which way up its
+    // picture stands now.
+    void describePicture();
     // Shows the window, centred when it is newly opened, and brings it to the front.
     void showAndRaise();
 

@@ -11,6 +11,7 @@
 #include "media/imagearray.h"
 #include "media/musicplayer.h"
 #include "platform/fonts.h"
+#include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
 #include "platform/windowkit.h"
@@ -21,12 +22,23 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <vector>
@@ -43,6 +55,59 @@ PictureBox *decor(const char *name, QRect place, const char *resource, QWidget *
 
 // Tile and label names by position; the tile numbers skip 17.
 constexpr int kTileNumbers[14] = {0, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22};
+
+// Gives each entry of one menu that has no access key the first letter or
+// digit of its caption that no entry of the menu took before it, a word's first
+// letter rather than one inside a word. An entry whose letters are all taken
+// shares its first letter: pressing it then steps through the entries that
+// share it, and Enter runs the one reached.
+void markAccessKeys(const QList<QAction *> &actions) {
+    QSet<QChar> taken;
+    for (const QAction *a : actions) {
+        const QString text = a->text();
+        const qsizetype at = text.indexOf('&');
+        if (at >= 0 && at + 1 < text.size())
+            taken.insert(text[at + 1].toLower());
+    }
+    for (QAction *a : actions) {
+        QString text = a->text();
+        if (a->isSeparator() || text.contains('&'))
+            continue;
+        qsizetype pick = -1;
+        for (int pass = 0; pass < 3 && pick < 0; ++pass) {
+            const bool wordStart = pass == 0, shared = pass == 2;
+            for (qsizetype i = 0; i < text.size() && pick < 0; ++i) {
+                const QChar c = text[i];
+                if (c.isLetterOrNumber() && (shared || !taken.contains(c.toLower())) &&
+                    (!wordStart || i == 0 || text[i - 1].isSpace()))
+                    pick = i;
+            }
+        }
+        if (pick < 0)
+            continue;
+        taken.insert(text[pick].toLower());
+        a->setText(text.insert(pick, '&'));
+    }
+}
+
+// What a screen reader and a tooltip say for a caption: no padding, no access key mark.
+QString plainCaption(const QString &caption) {
+    return QString(caption).remove('&').trimmed();
+}
+
+// The PDF a reading is proposed to be kept in: the spread's caption and today's
+// date, in the user's Documents folder (or the home folder when there is none).
+// Characters that a file name cannot hold on every system become blanks.
+QString proposedPdfPath(const content::Spread &spread) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString caption = qs(spread.caption);
+    caption.replace(QRegularExpression(R"([/\\:*?"<>|])"), " ");
+    const QString name = qs(content::kPdfFileName)
+                             .arg(caption.simplified(), QDate::currentDate().toString(Qt::ISODate));
+    return QDir(folder).filePath(name);
+}
 } // namespace
 
 Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
@@ -128,12 +193,15 @@ void Form99::createControls(QWidget *table) {
     Command19->setObjectName("Command19");
     Command19->setGeometry(twips::rect(1800, 5520, 1935, 375));
     Command19->setFont(fonts::withStandIn("MS Sans Serif", 8)); // the caption fits its width
+    // Enter and Return press the button that has the focus, as Space does.
+    Command19->setAutoDefault(true);
     connect(Command19, &QPushButton::clicked, this, &Form99::Command19_Click);
 
     Command20 = new QPushButton(qs(content::kEndReading), table);
     Command20->setObjectName("Command20");
     Command20->setGeometry(twips::rect(5040, 6720, 1935, 375));
     Command20->setFont(fonts::withStandIn("MS Sans Serif", 8));
+    Command20->setAutoDefault(true);
     Command20->hide();
     connect(Command20, &QPushButton::clicked, this, &Form99::Command20_Click);
 }
@@ -173,13 +241,20 @@ void Form99::createMenus() {
             QMenu *menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
-            menu->menuAction()->setToolTip(caption.trimmed());
+            menu->menuAction()->setToolTip(plainCaption(caption));
             menus[row.level] = menu;
             continue;
         }
         QAction *act = addItem(parentMenu, name, caption);
+        if (!row.keys.empty()) {
+            act->setShortcut(QKeySequence(qs(row.keys)));
+            // The keys work from the card and information windows as well.
+            act->setShortcutContext(Qt::ApplicationShortcut);
+        }
         connectCommand(act, row.command, row.arg, row.window);
     }
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        markAccessKeys(menu->actions());
     syncDeckChecks();
     syncReversalsCheck();
     syncSpreadChecks();
@@ -190,7 +265,7 @@ QAction *Form99::addItem(QMenu *menu, const QString &name, const QString &captio
     QAction *act = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
     act->setObjectName(name);
     // The screen reader hears the caption without its padding blanks.
-    act->setToolTip(caption.trimmed());
+    act->setToolTip(plainCaption(caption));
     return act;
 }
 
@@ -282,6 +357,9 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
     case MenuCommand::PrintReading:
         on([this] { Print_Reading(); });
         break;
+    case MenuCommand::PrintReadingToPdf:
+        on([this] { Print_Reading_PDF(); });
+        break;
     case MenuCommand::CopyReading:
         // The question box keeps Ctrl+C for its own selection while it has focus.
         act->setShortcut(QKeySequence::Copy);
@@ -349,6 +427,39 @@ void Form99::closeEvent(QCloseEvent *event) {
         event->ignore();
 }
 
+// The arrow keys move the focus from a tile to the next one that way on the table.
+void Form99::keyPressEvent(QKeyEvent *event) {
+    static constexpr struct {
+        int key;
+        QPoint direction;
+    } kArrows[] = {{Qt::Key_Left, {-1, 0}},
+                   {Qt::Key_Right, {1, 0}},
+                   {Qt::Key_Up, {0, -1}},
+                   {Qt::Key_Down, {0, 1}}};
+    const auto *tile = qobject_cast<Tile *>(focusWidget());
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    for (const auto &arrow : kArrows) {
+        if (!tile || event->key() != arrow.key || modifiers != Qt::NoModifier)
+            continue;
+        std::vector<Tile *> shown;
+        std::vector<QPoint> places;
+        for (int n = 1; n <= 13; ++n) {
+            if (tiles[n]->isVisible()) {
+                shown.push_back(tiles[n]);
+                places.push_back(tiles[n]->geometry().center());
+            }
+        }
+        const auto from = std::find(shown.begin(), shown.end(), tile) - shown.begin();
+        if (from < qsizetype(shown.size())) {
+            const int to = tablelayout::placeTowards(places, int(from), arrow.direction);
+            if (to >= 0)
+                shown[size_t(to)]->setFocus(Qt::TabFocusReason);
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void Form99::Form_Load() {
     startCandles();
     SetStartDefaults();
@@ -395,6 +506,7 @@ void Form99::Set_table() {
 void Form99::Clear_Table() {
     for (int n = 1; n <= 13; ++n)
         tiles[n]->hide();
+    Command20->setAutoDefault(true);
     Command20->hide();
     Command19->show();
 }
@@ -462,6 +574,7 @@ void Form99::showCard(const reading::CardView &view) {
     Rhead1(view);
     CardSetup(view);
     Whatmean(view);
+    m_form5->describePicture();
 }
 
 void Form99::Image1(const reading::CardView &view) {
@@ -469,9 +582,6 @@ void Form99::Image1(const reading::CardView &view) {
     m_form5->Picture5->loadPicture(m_pictures.path(view.card));
     if (view.reversed)
         Rotate();
-    m_form5->Picture5->setAccessibleDescription(
-        qs(view.entry->numberName) + ", " +
-        qs(view.reversed ? content::kReversedWord : content::kUprightWord));
 }
 
 void Form99::Rhead1(const reading::CardView &view) {
@@ -496,11 +606,39 @@ void Form99::Rotate() {
         m_form5->Rotate();
 }
 
+// A print job that cannot start or fails says so; the job itself still stops
+// at the first error and prints nothing more.
 void Form99::Print_Reading() {
-    if (!m_printers)
+    std::unique_ptr<LinePrinter> printer = m_printers ? m_printers() : nullptr;
+    if (!printer) {
+        warn(qs(content::kNoPrinter));
         return;
-    if (std::unique_ptr<LinePrinter> printer = m_printers())
-        print::PSetup(m_session, *printer);
+    }
+    if (!print::PSetup(m_session, *printer))
+        warn(qs(content::kPrintFailed));
+}
+
+void Form99::Print_Reading_PDF() {
+    QFileDialog dialog(this, qs(content::kPdfDialogTitle), proposedPdfPath(m_session.spread()),
+                       qs(content::kPdfFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(qs(content::kPdfSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    PdfLinePrinter pdf(path, localePaper());
+    if (print::PSetup(m_session, pdf))
+        return;
+    if (pdf.failure() == PdfLinePrinter::Failure::CannotCreate)
+        warn(qs(content::kPdfCannotCreate)
+                 .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), pdf.errorString()));
+    else
+        warn(qs(content::kPdfCannotWrite).arg(QDir::toNativeSeparators(path), pdf.errorString()));
+}
+
+void Form99::warn(const QString &text) {
+    messagebox::show(this, QCoreApplication::applicationName(), text, messagebox::Icon::Warning);
 }
 
 void Form99::Copy_Reading() {

@@ -58,6 +58,8 @@ class Form99 : public QMainWindow {
     void Card_Lookup(int card);
     void Rotate();
     void Print_Reading();
+    // Asks where to keep the printout as a PDF file and writes it there.
+    void Print_Reading_PDF();
     // The lines Print_Reading prints, as plain text on the clipboard.
     void Copy_Reading();
     Form5 *form5() const { return m_form5; }
@@ -90,6 +92,7 @@ class Form99 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void createControls(QWidget *table);
@@ -115,6 +118,7 @@ class Form99 : public QMainWindow {
     void Rhead1(const reading::CardView &view);
     void CardSetup(const reading::CardView &view);
     void Whatmean(const reading::CardView &view);
+    void warn(const QString &text);
 
     reading::ReadingSession &m_session;
     MusicPlayer &m_music;

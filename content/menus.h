@@ -2,6 +2,8 @@
 // The main window's menu bar as data: one row per entry, in display order.
 // level 0 is a top-level entry; deeper levels are submenus and items under the
 // nearest row above with a lower level. Each item names the command it runs.
+// A top-level caption marks its access key with '&' (Alt and that letter opens
+// it); the entries inside a menu get theirs from their captions.
 #include <span>
 #include <string_view>
 
@@ -25,6 +27,7 @@ enum class MenuCommand {
     MusicOn,
     MusicOff,
     PrintReading,
+    PrintReadingToPdf,
     CopyReading, // the printed lines as text on the clipboard
 };
 
@@ -35,6 +38,7 @@ struct MenuRow {
     MenuCommand command;
     int arg = 0;
     std::string_view window = {};
+    std::string_view keys = {}; // its shortcut ("Ctrl+P"), if it has one
 };
 
 std::span<const MenuRow> mainMenu();

@@ -56,6 +56,24 @@ inline constexpr std::string_view kCardPictureName = "Card picture";
 inline constexpr std::string_view kUprightWord = "upright";
 inline constexpr std::string_view kReversedWord = "reversed";
 
+// Printing. %1 stands for a file or folder, %2 for the system's reason.
+inline constexpr std::string_view kNoPrinter =
+    "No printer is set up on this computer. Use Print Reading to PDF to keep the reading as a "
+    "file.";
+inline constexpr std::string_view kPrintFailed =
+    "The printer could not print the reading. Check that it is switched on and connected, or "
+    "use Print Reading to PDF to keep the reading as a file.";
+inline constexpr std::string_view kPdfDialogTitle = "Print Reading to PDF";
+inline constexpr std::string_view kPdfFilter = "PDF files (*.pdf)";
+inline constexpr std::string_view kPdfSuffix = "pdf";
+// The proposed file: the spread's caption and the date.
+inline constexpr std::string_view kPdfFileName = "%1 %2.pdf";
+inline constexpr std::string_view kPdfCannotCreate =
+    "The PDF cannot be saved in the folder %1 (%2). Choose a folder you can write to.";
+inline constexpr std::string_view kPdfCannotWrite =
+    "The PDF could not be written to %1 (%2). Check that the disk has room, or choose another "
+    "place.";
+
 // Card reading window.
 inline constexpr std::string_view kGeneralHeading = "GENERAL INTERPRETATION:";
 

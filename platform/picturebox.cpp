@@ -46,6 +46,7 @@ void PictureBox::setPicture(const QImage &picture) {
     p.scale(1.0 / m_surface.devicePixelRatio(), 1.0 / m_surface.devicePixelRatio());
     p.drawImage(QRect(corner, target), picture);
     p.end();
+    m_mirrored = false;
     update();
 }
 
@@ -66,6 +67,7 @@ void PictureBox::mirrorSurface() {
     const qreal dpr = m_surface.devicePixelRatio();
     m_surface = m_surface.mirrored(false, true);
     m_surface.setDevicePixelRatio(dpr);
+    m_mirrored = !m_mirrored;
     update();
 }
 

@@ -17,6 +17,8 @@ class PictureBox : public QWidget {
     // Loads a picture file; false (and the surface untouched) when it cannot be read.
     bool loadPicture(const QString &path);
     void mirrorSurface();
+    // Whether the surface stands mirrored against the picture last drawn into it.
+    bool isMirrored() const { return m_mirrored; }
     const QImage &surface() const { return m_surface; }
 
   signals:
@@ -32,4 +34,5 @@ class PictureBox : public QWidget {
     void ensureSurface();
     QColor m_background;
     QImage m_surface;
+    bool m_mirrored = false;
 };

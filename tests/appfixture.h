@@ -12,11 +12,18 @@
 #include <QtTest>
 
 struct TestProgram {
+    TestProgram() : TestProgram(nullptr) {}
+    // printers: what the program prints on; by default every job goes to `printer`.
+    explicit TestProgram(PrinterFactory printers)
+        : program(
+              plugin, random,
+              printers ? std::move(printers) : [this]() -> std::unique_ptr<LinePrinter> {
+                  return std::make_unique<ForwardingPrinter>(printer);
+              }) {}
     FakeModPlug plugin;
     ScriptedRandom random{plainDealScript()};
     RecordingPrinter printer;
-    Program program{plugin, random,
-                    [this] { return std::make_unique<ForwardingPrinter>(printer); }};
+    Program program;
 };
 
 // Runs a menu entry of the main window as a click on it does.

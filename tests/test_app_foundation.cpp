@@ -135,9 +135,11 @@ class TestAppFoundation : public QObject {
 
     void menuTreeAndCaptions() {
         Form99 *f = program().showMainWindow();
+        // Captions as shown, without the marks of their access keys.
+        auto shown = [](const QAction *a) { return QString(a->text()).remove('&'); };
         QStringList tops;
         for (QAction *a : f->menuBar()->actions())
-            tops << a->text();
+            tops << shown(a);
         const QStringList expected = {"       File        ",       "      Card Decks       ",
                                       "       Cards          ",    "    Card Spreads    ",
                                       "      Audio Control      ", "      Print Control       ",
@@ -147,7 +149,7 @@ class TestAppFoundation : public QObject {
         auto captions = [&](const char *menuName) {
             QStringList out;
             for (QAction *a : f->action(menuName)->menu()->actions())
-                out << a->text();
+                out << shown(a);
             return out;
         };
         QCOMPARE(captions("File"), (QStringList{"Credits", "Cursor", "Exit"}));
@@ -166,7 +168,8 @@ class TestAppFoundation : public QObject {
             captions("Music_Selections"),
             (QStringList{"Andante", "Angelic Embrace", "An Angel's Dream", "Love Theme part ii",
                          "When Angels Cry", "Moon Goddess", "Crystal Eternity", "Solo nel Vento"}));
-        QCOMPARE(captions("Print_Control"), (QStringList{"Print Reading", "Copy Reading"}));
+        QCOMPARE(captions("Print_Control"),
+                 (QStringList{"Print Reading", "Print Reading to PDF...", "Copy Reading"}));
         QCOMPARE(captions("Information"),
                  (QStringList{"FAQ", "Program History", "Problem Analysis", "Program Contents",
                               "Program Installation", "Program Help Text"}));

@@ -279,10 +279,17 @@ class TestAppReading : public QObject {
         Form5 *w = f->form5();
         const QImage upright = w->Picture5->surface();
         QVERIFY(!upright.isNull());
+        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, upright"));
         f->openPosition(1); // the same card reversed: turned exactly once
         QCOMPARE(w->Picture5->surface(), upright.mirrored(false, true));
+        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, reversed"));
+        // Screen readers hear which way up the picture stands after each turn.
         QTest::mouseClick(w->Picture5, Qt::LeftButton);
         QCOMPARE(w->Picture5->surface(), upright);
+        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, upright"));
+        QTest::keyClick(w->Picture5, Qt::Key_Space);
+        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, reversed"));
+        QTest::keyClick(w->Picture5, Qt::Key_Space);
         QCOMPARE(reading().CurrentOrientation, 2);
         QVERIFY(w->isVisible());
         f->Rotate();
@@ -459,7 +466,7 @@ class TestAppReading : public QObject {
 
         QAction *item = window.action("Two_Card_Spread");
         QVERIFY(item);
-        QCOMPARE(item->text(), QString("Two Cards"));
+        QCOMPARE(QString(item->text()).remove('&'), QString("Two Cards"));
         QCOMPARE(window.action("Card_Spread")->menu()->actions().size(), 12);
         item->trigger();
         QVERIFY(item->isChecked());
