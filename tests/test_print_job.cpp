@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <QtTest>
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ class TestPrintJob : public QObject {
     void pdfHoldsThePrintout_data();
     void pdfHoldsThePrintout();
     void pdfIntoReadOnlyFolderLeavesNoFile();
+    void paperFollowsTheLocale();
 };
 
 void TestPrintJob::dailyHoroscope() {
@@ -464,6 +466,36 @@ void TestPrintJob::pdfIntoReadOnlyFolderLeavesNoFile() {
     QCOMPARE(printer.failure(), PdfLinePrinter::Failure::CannotCreate);
     QVERIFY(!printer.errorString().isEmpty());
     QCOMPARE(folder.entries(), QStringList());
+}
+
+// The PDF's paper is the one of the user's locale: Letter for a US English
+// paper setting, A4 for the C locale. The US locale is compiled by the test
+// into a folder of its own, as few systems have it installed.
+void TestPrintJob::paperFollowsTheLocale() {
+    const QString localedef = QStandardPaths::findExecutable("localedef");
+    if (localedef.isEmpty())
+        QSKIP("localedef is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcess make;
+    make.start(localedef, {"-i", "en_US", "-f", "UTF-8", dir.filePath("en_US.UTF-8")});
+    if (!make.waitForFinished(120000) || make.exitCode() != 0)
+        QSKIP("the en_US locale's sources are not installed");
+    const QByteArray before = setlocale(LC_PAPER, nullptr);
+    const QByteArray locpath = qgetenv("LOCPATH");
+    qputenv("LOCPATH", dir.path().toUtf8());
+    const bool us = setlocale(LC_PAPER, "en_US.UTF-8") != nullptr;
+    const QPageSize::PageSizeId usPaper = localePaper().id();
+    setlocale(LC_PAPER, "C");
+    const QPageSize::PageSizeId cPaper = localePaper().id();
+    setlocale(LC_PAPER, before.constData());
+    if (locpath.isNull())
+        qunsetenv("LOCPATH");
+    else
+        qputenv("LOCPATH", locpath);
+    QVERIFY(us);
+    QCOMPARE(usPaper, QPageSize::Letter);
+    QCOMPARE(cPaper, QPageSize::A4);
 }
 
 QTEST_MAIN(TestPrintJob)
