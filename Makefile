@@ -2,8 +2,9 @@
 # install what is missing, configure and build. `run` starts the program in its
 # data folder; `test` runs the whole suite through CTest, then again under the
 # sanitizers from $(BUILD)-asan. `make fuzz` runs every fuzz target for
-# FUZZ_SECONDS each; `make package` builds the Debian package into the build
-# folder; `make bench` builds in Release in its own folder and prints the
+# FUZZ_SECONDS each; `make package` builds the Debian packages in a folder of
+# their own, $(BUILD)-package, configured for them (scripts/build-package);
+# `make bench` builds in Release in its own folder and prints the
 # performance table (BENCH_SESSION=300 for a five-minute session).
 BUILD ?= build
 BENCH_BUILD ?= build-release
@@ -31,8 +32,8 @@ test: build
 fuzz: deps
 	JOBS=$(JOBS) FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run-fuzz $(BUILD)-asan
 
-package: build
-	cmake --build $(BUILD) --target package
+package: deps
+	JOBS=$(JOBS) bash scripts/build-package $(BUILD)-package
 
 bench: deps
 	bash bench/install-deps
@@ -41,4 +42,4 @@ bench: deps
 	bash bench/run.sh $(BENCH_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-package

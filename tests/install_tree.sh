@@ -34,7 +34,13 @@ cmake --install "$VELWYN_BUILD_DIR" --prefix "$prefix" >"$work/install.log"
 desktop-file-validate "$prefix/share/applications/velwyn.desktop"
 grep -qx 'Name=Corvan Tarot' "$prefix/share/applications/velwyn.desktop"
 metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net "$metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" ||
+    fail "appstreamcli: $(cat "$work/appstream.log")"
+# Only the note that the id's domain is no registered one (velwyn.invalid).
+! grep -v '^ *$\|cid-maybe-not-rdns\|Validation was successful' "$work/appstream.log" ||
+    fail "appstreamcli has more to say"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo"
+! grep -q 'example\.org' "$metainfo" || fail "the metainfo names example.org"
 grep -q '<launchable type="desktop-id">velwyn.desktop</launchable>' "$metainfo"
 
 sizes=0
@@ -51,6 +57,11 @@ done
 man=$prefix/share/man/man6/velwyn.6.gz
 gzip -t "$man"
 zcat "$man" | grep -qF '\-\-deck' || fail "the manual page does not describe --deck"
+zcat "$man" | grep -q '^\.TH VELWYN 6 "2026-12-13" "Velwyn 7\.0"' || fail "the manual page has no date or version"
+for section in OPTIONS ENVIRONMENT FILES "EXIT STATUS" BUGS AUTHOR COPYRIGHT "SEE ALSO"; do
+    zcat "$man" | grep -qx "\.SH \"\?$section\"\?" || fail "the manual page has no $section"
+done
+grep -q '^License: GPL-3+$' "$prefix/share/doc/velwyn/copyright" || fail "the copyright file names no licence"
 if command -v man >/dev/null; then
     warnings=$(MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null || true)
     [ -z "$warnings" ] || fail "man: $warnings"
@@ -65,23 +76,50 @@ done < <(grep -v '^[[:space:]]*\(#\|$\)' "$VELWYN_SOURCE_DIR/content/datafiles.t
 echo "installed: desktop entry, metainfo, $sizes icon sizes, manual page, $count data files"
 
 # The command line is read before any window exists: no display needed.
-velwyn() { env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/velwyn" "$@"; }
-version=$(velwyn --version)
-[ "${version%%$'\n'*}" = "Velwyn 7.0" ] || fail "--version says: $version"
-help=$(velwyn --help)
-for option in --help --version --data --deck; do
-    grep -q -- "$option" <<<"$help" || fail "--help does not list $option"
+velwyn() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/velwyn" "$@"; }
+velwyn --version >"$work/out"
+head -n3 "$work/out" | diff -u - <(printf '%s\n' "Velwyn 7.0" "Copyright (C) 2026 the Velwyn developers" \
+    "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.") ||
+    fail "--version"
+velwyn --help >"$work/out"
+for option in --help --version --data --deck -platform; do
+    grep -q -- "$option" "$work/out" || fail "--help does not list $option"
 done
-velwyn --no-such-option >"$work/out" 2>&1 && fail "an unknown option was accepted"
-grep -q "no-such-option" "$work/out" || fail "an unknown option is not named: $(cat "$work/out")"
-velwyn --data "$work/none" >"$work/out" 2>&1 && fail "a missing --data folder was accepted"
-grep -q "cannot open the data folder $work/none" "$work/out" || fail "--data message: $(cat "$work/out")"
+tail -n2 "$work/out" | tr '\n' ' ' | grep -q '^Report problems to .*bug tracker' ||
+    fail "--help does not end with where to report problems"
+# Each mistake: status 1, one line on standard error, nothing on standard output.
+mistake() { # expected line, then the arguments
+    local expected=$1 rc=0
+    shift
+    velwyn "$@" >"$work/out" 2>"$work/err" || rc=$?
+    [ "$rc" -eq 1 ] && [ ! -s "$work/out" ] && diff -u <(echo "$expected") "$work/err" ||
+        fail "velwyn $* ended with $rc, saying: $(cat "$work/out" "$work/err")"
+}
+mistake "velwyn: unknown option '--no-such-option'" --no-such-option
+mistake "velwyn: unexpected argument 'cards'" cards
+mistake "velwyn: option '--data' was given an empty folder name" --data ""
+mistake "velwyn: option '--deck' was given an empty folder name" --deck=
+mistake "velwyn: option '--deck' needs a folder" --deck
+mistake "velwyn: cannot open the data folder $work/none" --data "$work/none"
+mistake "velwyn: cannot open a display: DISPLAY is not set"
+mistake "velwyn: cannot open a display: DISPLAY is not set" -qwindowtitle "A title"
+# Qt's own options reach Qt: with -platform offscreen the program runs
+# without any display. It plays no sound (ALSA's only device is the null
+# device).
+printf 'pcm.!default { type null }\n' >"$work/asound.conf"
+(cd "$work" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    ALSA_CONFIG_PATH="$work/asound.conf" "$prefix/bin/velwyn" -platform offscreen -qwindowtitle "A title") \
+    >"$work/app.log" 2>&1 &
+app=$!
+sleep 2
+kill -0 "$app" 2>/dev/null || fail "with -platform offscreen the program ended: $(cat "$work/app.log")"
+stop
+echo "command line: --version, --help, Qt's options, and every mistake in one line"
 
 # The folder the running program reads its data from: where it opens the first
 # track, as strace sees it. The program plays
 # no sound (ALSA's only device is the null device) and shows its windows
 # offscreen.
-printf 'pcm.!default { type null }\n' >"$work/asound.conf"
 reads_from() { # expected folder, start folder, program, arguments...
     local expected=$1 start=$2 seen=""
     shift 2
