@@ -64,7 +64,7 @@ constexpr std::string_view kProblems[] = {
     "3. Can not hear music - Check volume, cables, power to speakers.",
     "In the desktop's sound settings, check the volume and the output device.",
     "Be sure all program elements listed under Program Contents are",
-    "in /usr/share/velwyn.",
+    "in /usr/share/games/velwyn.",
 };
 
 // Form2: program contents.

@@ -338,7 +338,7 @@ class TestAppInfo : public QObject {
             "3. Can not hear music - Check volume, cables, power to speakers.\n"
             "In the desktop's sound settings, check the volume and the output device.\n"
             "Be sure all program elements listed under Program Contents are\n"
-            "in /usr/share/velwyn.");
+            "in /usr/share/games/velwyn.");
         row("Form2", "Label2", "This program uses the following files: ");
         row("Form2", "Label3",
             "velwyn\nBlue.ani, Lace.ani, NORMAL01.cur\nTitle1.gif  -  Title2.gif\n"
