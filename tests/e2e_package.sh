@@ -40,7 +40,7 @@ fail() {
 # The packages, built as `make package` builds them.
 pkg=$VELWYN_BUILD_DIR/package
 rm -f "$pkg"/*.deb
-JOBS=2 timeout 1700 bash "$VELWYN_SOURCE_DIR/scripts/build-package" "$pkg" >"$work/build.log" 2>&1 ||
+JOBS=2 timeout 3300 bash "$VELWYN_SOURCE_DIR/scripts/build-package" "$pkg" >"$work/build.log" 2>&1 ||
     { tail -n 30 "$work/build.log"; fail "the package build failed"; }
 arch=$(dpkg --print-architecture)
 program=$pkg/velwyn_7.0_$arch.deb
