@@ -150,8 +150,10 @@ void Corvan1::Form_Load() {
 }
 
 void Corvan1::startAnimations() {
-    tmrGIF1->start(m_data.filePath(datafiles::title1.data()));
-    tmrGIF2->start(m_data.filePath(datafiles::title2.data()));
+    tmrGIF1->start(m_data.filePath(datafiles::title1.data()),
+                   m_data.filePath(datafiles::title1Sharp.data()));
+    tmrGIF2->start(m_data.filePath(datafiles::title2.data()),
+                   m_data.filePath(datafiles::title2Sharp.data()));
 }
 
 void Corvan1::startMusic() {

@@ -467,8 +467,10 @@ void Form99::Form_Load() {
 }
 
 void Form99::startCandles() {
-    tmrGIF1->start(m_data.filePath(datafiles::candle7.data()));
-    tmrGIF2->start(m_data.filePath(datafiles::candle8.data()));
+    tmrGIF1->start(m_data.filePath(datafiles::candle7.data()),
+                   m_data.filePath(datafiles::candle7Sharp.data()));
+    tmrGIF2->start(m_data.filePath(datafiles::candle8.data()),
+                   m_data.filePath(datafiles::candle8Sharp.data()));
 }
 
 void Form99::startCursorTheme() {

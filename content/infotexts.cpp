@@ -74,6 +74,8 @@ constexpr std::string_view kFiles[] = {
     "Blue.ani, Lace.ani, NORMAL01.cur",
     "Title1.gif  -  Title2.gif",
     "Candle7.gif - Candle8.gif",
+    "Title1@2x.gif  -  Title2@2x.gif",
+    "Candle7@2x.gif - Candle8@2x.gif",
     "Card1.BMP  -  Card78.BMP",
     "2.mod, Alonesh.it, Luna1.xm, Night1.xm, night3.xm, night9.xm, night19.xm, Whenange.xm",
 };

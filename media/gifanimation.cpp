@@ -3,18 +3,45 @@
 #include "media/imagearray.h"
 #include "media/modanigif.h"
 
+#include <QEvent>
+#include <QWidget>
+
 GifAnimation::GifAnimation(ImageArray *array, QObject *parent) : QObject(parent), m_array(array) {
     connect(&m_timer, &QTimer::timeout, this, &GifAnimation::tick);
 }
 
-bool GifAnimation::start(const QString &fileName) {
+bool GifAnimation::start(const QString &fileName, const QString &sharpFileName) {
     setEnabled(true);
-    if (!m_array || !modAniGif::LoadGifFrames(fileName, *m_array))
+    if (!m_array)
         return false;
+    m_sharp = modAniGif::wantsSharpFrames(*m_array);
+    m_loaded = modAniGif::LoadGifFrames(fileName, *m_array, sharpFileName);
+    if (!m_loaded || !m_array)
+        return false;
+    m_fileName = fileName;
+    m_sharpFileName = sharpFileName;
+    // A window moved to another screen has its children told of it; one moved
+    // while the frames were loading is caught up at once.
+    if (QWidget *container = m_array->container())
+        container->installEventFilter(this);
+    followDensity();
     m_frame = 0;
     setIntervalFromTag(0);
     setEnabled(true);
     return true;
+}
+
+bool GifAnimation::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ScreenChangeInternal && m_array && watched == m_array->container())
+        followDensity();
+    return QObject::eventFilter(watched, event);
+}
+
+void GifAnimation::followDensity() {
+    if (!m_loaded || !m_array || modAniGif::wantsSharpFrames(*m_array) == m_sharp)
+        return;
+    m_sharp = !m_sharp;
+    modAniGif::RedrawGifFrames(m_fileName, *m_array, m_sharpFileName);
 }
 
 void GifAnimation::tick() {

@@ -16,8 +16,10 @@ class GifAnimation : public QObject {
 
     // The start steps: enable the timer, load fileName into the array, and on
     // success set the frame counter to 0 and the interval to element 0's delay.
-    // Returns what the load returned.
-    bool start(const QString &fileName);
+    // Returns what the load returned. sharpFileName is the animation at twice the
+    // pixel density, shown instead on screens scaled above 100 %; after a
+    // successful load the frames follow the window to a screen of another scale.
+    bool start(const QString &fileName, const QString &sharpFileName = QString());
 
     // The timer's handler: shows the next element, or element 0 after the
     // animation's own last one. A failing step is skipped.
@@ -32,8 +34,13 @@ class GifAnimation : public QObject {
     bool setInterval(int milliseconds); // refuses a negative interval
     const QTimer &timer() const { return m_timer; }
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
     bool setIntervalFromTag(int index);
+    // Redraws the frames when the window's pixel density no longer matches them.
+    void followDensity();
     void apply();
 
     QPointer<ImageArray> m_array;
@@ -41,4 +48,7 @@ class GifAnimation : public QObject {
     int m_frame = 0;
     int m_interval = 0;
     bool m_enabled = false;
+    QString m_fileName, m_sharpFileName;
+    bool m_loaded = false;
+    bool m_sharp = false; // frames drawn for a density above 1
 };

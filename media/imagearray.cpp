@@ -31,8 +31,14 @@ class ImageArraySurface : public QWidget {
         QPainter p(this);
         for (const ImageArray::Element &e : std::as_const(m_array.m_elements)) {
             const QRect r = ImageArray::rectOf(e);
-            if (e.visible && !e.picture.isNull() && event->region().intersects(r))
+            if (e.visible && !e.picture.isNull() && event->region().intersects(r)) {
+                // A picture of a higher density than the screen's (a 2x frame
+                // at 150 %) is scaled down smoothly; one of a lower density is
+                // enlarged pixel by pixel, as it always was.
+                p.setRenderHint(QPainter::SmoothPixmapTransform,
+                                e.picture.devicePixelRatio() > devicePixelRatioF());
                 p.drawPixmap(r.topLeft(), e.picture);
+            }
         }
     }
 

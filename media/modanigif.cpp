@@ -50,6 +50,48 @@ QImage decode(QByteArrayView buf, const GifCut &cut, int n) {
     return reader.read();
 }
 
+// The twin of an animation at twice the pixel density, used only when it holds
+// the stated file's frames at exactly twice their screen and rectangles: then
+// every frame of it lies where the stated frame would.
+struct SharpFrames {
+    QByteArray bytes;
+    GifCut cut;
+};
+
+std::optional<SharpFrames> readSharp(const QString &sharpFileName, const GifCut &stated) {
+    if (sharpFileName.isEmpty())
+        return std::nullopt;
+    std::optional<QByteArray> bytes = datafile::readRegular(sharpFileName, MaxGifFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    GifCut cut = cutGifFrames(*bytes);
+    if (cut.failure != GifCutFailure::None || cut.frames.size() != stated.frames.size() ||
+        cut.screen != stated.screen * 2)
+        return std::nullopt;
+    for (qsizetype n = 1; n < cut.frames.size(); ++n) {
+        const QRect &r = stated.frames[n].rect;
+        if (cut.frames[n].rect != QRect(r.topLeft() * 2, r.size() * 2))
+            return std::nullopt;
+    }
+    return SharpFrames{std::move(*bytes), std::move(cut)};
+}
+
+// The picture of frame n: from the sharp twin when there is one and its frame
+// decodes to twice the stated frame's size, else from the stated file.
+QPixmap framePicture(QByteArrayView buf, const GifCut &cut, const SharpFrames *sharp, int n) {
+    if (sharp) {
+        const QSize size = n == 0 ? cut.screen : cut.frames[n].rect.size();
+        QImage image = decode(sharp->bytes, sharp->cut, n);
+        if (!image.isNull() && image.size() == size * 2) {
+            QPixmap picture = QPixmap::fromImage(std::move(image));
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    // Moved in: the pixmap takes the image's pixels without a copy.
+    return QPixmap::fromImage(decode(buf, cut, n));
+}
+
 void record(int last) {
     if (LastFrame1 == 0)
         LastFrame1 = last;
@@ -63,7 +105,11 @@ void record(int last) {
 
 } // namespace
 
-bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
+bool wantsSharpFrames(const ImageArray &imgGIF) {
+    return imgGIF.container() && imgGIF.container()->devicePixelRatioF() > 1;
+}
+
+bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, const QString &sharpFileName) {
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         // Named as the program names it, without the data folder's path.
         report(imgGIF, QStringLiteral("File ") + QFileInfo(fileName).fileName() +
@@ -90,6 +136,9 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
         return false;
     }
 
+    const std::optional<SharpFrames> sharp =
+        wantsSharpFrames(imgGIF) ? readSharp(sharpFileName, cut) : std::nullopt;
+
     // Events served between frames may destroy the window that holds the array.
     const QPointer<ImageArray> alive(&imgGIF);
     for (int n = 0; n < cut.frames.size(); ++n) {
@@ -105,13 +154,12 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
             imgGIF.setTop(index, imgGIF.top(0) + piece.rect.y() * int(twips::kPerPixel));
         }
         imgGIF.setTag(index, QString::number(piece.delayMs));
-        QImage image = decode(buf, cut, n);
-        if (image.isNull()) {
+        QPixmap picture = framePicture(buf, cut, sharp ? &*sharp : nullptr, n);
+        if (picture.isNull()) {
             reportError(imgGIF, PictureInvalid);
             return false;
         }
-        // Moved in: the pixmap takes the image's pixels without a copy.
-        imgGIF.setPicture(index, QPixmap::fromImage(std::move(image)));
+        imgGIF.setPicture(index, std::move(picture));
 
         // Ticks and repaints run; clicks wait, so none can close the window mid-load.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -124,6 +172,26 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF) {
     }
 
     record(imgGIF.count() - 1);
+    return true;
+}
+
+bool RedrawGifFrames(const QString &fileName, ImageArray &imgGIF, const QString &sharpFileName) {
+    const std::optional<QByteArray> bytes = datafile::readRegular(fileName, MaxGifFileBytes);
+    if (!bytes)
+        return false;
+    const GifCut cut = cutGifFrames(*bytes);
+    if (cut.failure != GifCutFailure::None || cut.frames.size() != imgGIF.count())
+        return false;
+    const std::optional<SharpFrames> sharp =
+        wantsSharpFrames(imgGIF) ? readSharp(sharpFileName, cut) : std::nullopt;
+    QList<QPixmap> pictures;
+    for (int n = 0; n < cut.frames.size(); ++n) {
+        pictures << framePicture(*bytes, cut, sharp ? &*sharp : nullptr, n);
+        if (pictures.last().isNull())
+            return false;
+    }
+    for (int n = 0; n < pictures.size(); ++n)
+        imgGIF.setPicture(n, pictures[n]);
     return true;
 }
 

@@ -29,6 +29,25 @@ enum LoadError {
 // hidden clone placed at element 0's place plus the frame's offset. Returns false,
 // after a modal message, when the file is missing, is no GIF or fails to load.
 // Serves pending events other than user input after each frame.
-bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF);
+//
+// sharpFileName names the same animation drawn at twice the pixel density. When
+// the array's window is on a screen scaled above 100 %, each element's picture
+// comes from that file instead (a pixmap of device pixel ratio 2, of the same
+// size in the window), provided it holds the frames of fileName at exactly twice
+// their screen and rectangles; places and delays always come from fileName. A
+// sharp file that is missing or does not match, or a frame of it that does not
+// decode, is passed over without a message for the frame of fileName.
+bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF,
+                   const QString &sharpFileName = QString());
+
+// Puts into the loaded elements the pictures for the pixel density that the
+// array's window has now, without a message and without changing places,
+// delays or what is shown: for a window moved to a screen of another scale.
+// False, changing nothing, when fileName no longer cuts into the array's frames.
+bool RedrawGifFrames(const QString &fileName, ImageArray &imgGIF,
+                     const QString &sharpFileName = QString());
+
+// Whether the array's window asks for pictures at twice the pixel density.
+bool wantsSharpFrames(const ImageArray &imgGIF);
 
 } // namespace modAniGif

@@ -3,11 +3,14 @@
 // opened later (menus, message boxes), shows the cursor put in force here in
 // place of the arrow; a window or control with a cursor of its own (a text box's
 // I-beam) keeps it. An animated cursor steps on a timer, each step for its own
-// time. GUI thread only; the program makes one and
-// shares ownership of the cursor data with whoever loaded it.
+// time. Each window shows the stored size nearest 32 px times its device pixel
+// ratio, and takes another when it moves to a screen of another scale. GUI
+// thread only; the program makes one and shares ownership of the cursor data
+// with whoever loaded it.
 #include "platform/cursorfile.h"
 
 #include <QCursor>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -28,8 +31,9 @@ class ProgramCursor : public QObject {
 
     std::shared_ptr<const CursorFile> cursor() const { return m_cursor; }
     int step() const { return m_step; }
-    // The cursor shown now: Qt::ArrowCursor until one is put in force.
-    QCursor current() const;
+    // The cursor shown now on the window's screen: Qt::ArrowCursor until one is
+    // put in force.
+    QCursor current(const QWidget *window);
     bool isAnimating() const { return m_timer.isActive(); }
     // Milliseconds until the next step.
     int stepInterval() const { return m_timer.interval(); }
@@ -45,11 +49,13 @@ class ProgramCursor : public QObject {
     // second or so, and a hidden window takes the step in force when shown.
     void showStep(int step);
     // Whether the window has no cursor of its own: none set, or a frame of
-    // the cursor given as frames.
-    static bool showsProgramCursor(const QWidget *window, const QList<QCursor> &frames);
+    // the cursor given as frames, at any size.
+    static bool showsProgramCursor(const QWidget *window, const QHash<int, QList<QCursor>> &frames);
+    // The frames for a window whose cursor is `pixels` wide, made on first use.
+    const QList<QCursor> &framesAt(int pixels);
 
     std::shared_ptr<const CursorFile> m_cursor;
-    QList<QCursor> m_frames;
+    QHash<int, QList<QCursor>> m_frames; // by the width asked for
     int m_step = 0;
     QTimer m_timer;
 };

@@ -25,7 +25,9 @@ std::nullopt_t fail(QString *error, const char *why) {
 
 constexpr qsizetype DirHeaderSize = 6;
 constexpr qsizetype DirEntrySize = 16;
-constexpr int PreferredSize = 32; // the system's standard cursor size
+// The sizes kept of each frame: the system's standard cursor size, and what it
+// becomes on screens scaled to 150 and 200 %.
+constexpr int KeptSizes[] = {CursorFile::StandardSize, 48, 64};
 
 int entryDimension(quint8 stored) {
     return stored == 0 ? 256 : stored;
@@ -81,6 +83,40 @@ QImage decodeEntry(QByteArrayView entry, QByteArrayView image) {
     return decoded.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Decodes directory entry `index` of a .cur/.ico whose header and directory
+// have been checked, with its hot spot (an icon's is its centre).
+std::optional<CursorImage> decodeCursorEntry(QByteArrayView data, qsizetype index, quint16 type,
+                                             QString *error) {
+    const qsizetype at = DirHeaderSize + index * DirEntrySize;
+    const QByteArrayView entry = data.sliced(at, DirEntrySize);
+    const qsizetype imageSize = u32(data, at + 8);
+    const qsizetype imageOffset = u32(data, at + 12);
+    if (imageOffset > data.size() || imageSize > data.size() - imageOffset)
+        return fail(error, "image data past the end");
+
+    const QByteArrayView image = data.sliced(imageOffset, imageSize);
+    const std::optional<QSize> stored = storedImageSize(image);
+    if (!stored)
+        return fail(error, "unknown image header");
+    if (stored->width() > CursorFile::MaxSide || stored->height() > CursorFile::MaxSide)
+        return fail(error, "image larger than a cursor");
+
+    CursorImage out;
+    out.image = decodeEntry(entry, image);
+    if (out.image.width() > CursorFile::MaxSide || out.image.height() > CursorFile::MaxSide)
+        return fail(error, "image larger than a cursor");
+    if (out.image.isNull())
+        return fail(error, "undecodable image");
+    const QSize size = out.image.size();
+    if (type == 2) {
+        out.hotSpot = QPoint(std::min<int>(u16(data, at + 4), size.width() - 1),
+                             std::min<int>(u16(data, at + 6), size.height() - 1));
+    } else {
+        out.hotSpot = QPoint(size.width() / 2, size.height() / 2);
+    }
+    return out;
+}
+
 constexpr char RiffId[] = "RIFF";
 
 // Calls visit(id, bodyOffset, bodySize) for each RIFF chunk in [pos, end).
@@ -102,6 +138,19 @@ bool forEachChunk(QByteArrayView data, qsizetype pos, qsizetype end, Visit &&vis
 }
 
 } // namespace
+
+CursorImage CursorFrame::nearest(int pixels) const {
+    CursorImage best{image, hotSpot};
+    int bestDistance = INT_MAX;
+    for (const CursorImage &size : sizes) {
+        const int distance = std::abs(size.image.width() - pixels);
+        if (distance <= bestDistance) { // smallest first: a tie goes to the larger
+            best = size;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 int CursorStep::durationMs() const {
     const qint64 ms = (qint64(std::max<quint32>(jiffies, 1)) * 1000 + 30) / 60;
@@ -126,46 +175,47 @@ std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *erro
     if (data.size() < DirHeaderSize + count * DirEntrySize)
         return fail(error, "truncated directory");
 
-    // Like the system loader, take the image nearest the standard cursor size.
-    qsizetype best = 0;
-    int bestDistance = INT_MAX;
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype at = DirHeaderSize + i * DirEntrySize;
-        const int size =
-            std::max(entryDimension(quint8(data[at])), entryDimension(quint8(data[at + 1])));
-        const int distance = std::abs(size - PreferredSize);
-        if (distance < bestDistance) {
-            best = i;
-            bestDistance = distance;
+    // For each size kept, the entry nearest it, the first of two as near, as the
+    // system loader takes the one nearest the standard size.
+    QList<qsizetype> nearest;
+    for (int wanted : KeptSizes) {
+        qsizetype best = 0;
+        int bestDistance = INT_MAX;
+        for (qsizetype i = 0; i < count; ++i) {
+            const qsizetype at = DirHeaderSize + i * DirEntrySize;
+            const int size =
+                std::max(entryDimension(quint8(data[at])), entryDimension(quint8(data[at + 1])));
+            const int distance = std::abs(size - wanted);
+            if (distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
         }
+        nearest.append(best);
     }
-    const qsizetype at = DirHeaderSize + best * DirEntrySize;
-    const QByteArrayView entry = data.sliced(at, DirEntrySize);
-    const qsizetype imageSize = u32(data, at + 8);
-    const qsizetype imageOffset = u32(data, at + 12);
-    if (imageOffset > data.size() || imageSize > data.size() - imageOffset)
-        return fail(error, "image data past the end");
 
-    const QByteArrayView image = data.sliced(imageOffset, imageSize);
-    const std::optional<QSize> stored = storedImageSize(image);
-    if (!stored)
-        return fail(error, "unknown image header");
-    if (stored->width() > MaxSide || stored->height() > MaxSide)
-        return fail(error, "image larger than a cursor");
-
+    // The entry for the standard size must decode; the others are kept when
+    // they do, else passed over.
     CursorFrame frame;
-    frame.image = decodeEntry(entry, image);
-    if (frame.image.width() > MaxSide || frame.image.height() > MaxSide)
-        return fail(error, "image larger than a cursor");
-    if (frame.image.isNull())
-        return fail(error, "undecodable image");
-    const QSize size = frame.image.size();
-    if (type == 2) {
-        frame.hotSpot = QPoint(std::min<int>(u16(data, at + 4), size.width() - 1),
-                               std::min<int>(u16(data, at + 6), size.height() - 1));
-    } else {
-        frame.hotSpot = QPoint(size.width() / 2, size.height() / 2);
+    for (qsizetype k = 0; k < nearest.size(); ++k) {
+        if (nearest.indexOf(nearest[k]) < k)
+            continue;
+        QString why;
+        std::optional<CursorImage> image = decodeCursorEntry(data, nearest[k], type, &why);
+        if (k == 0 && !image)
+            return fail(error, why.toLatin1().constData());
+        if (!image)
+            continue;
+        if (k == 0) {
+            frame.image = image->image;
+            frame.hotSpot = image->hotSpot;
+        }
+        frame.sizes.append(*image);
     }
+    std::sort(frame.sizes.begin(), frame.sizes.end(),
+              [](const CursorImage &a, const CursorImage &b) {
+                  return a.image.width() < b.image.width();
+              });
 
     CursorFile cursor;
     cursor.frames.append(frame);
@@ -231,7 +281,7 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
         return fail(error, "short rate table");
 
     CursorFile cursor;
-    qint64 pixels = 0;
+    qint64 pixels = 0, otherPixels = 0;
     for (qsizetype i = 0; i < frameCount; ++i) {
         std::optional<CursorFile> frame = readCur(icons[i], error);
         if (!frame)
@@ -240,8 +290,16 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
         pixels += qint64(size.width()) * size.height();
         if (pixels > MaxTotalPixels)
             return fail(error, "frames too large together");
+        for (const CursorImage &image : frame->frames.first().sizes)
+            if (image.image.width() != size.width())
+                otherPixels += qint64(image.image.width()) * image.image.height();
         cursor.frames.append(frame->frames.first());
     }
+    // The further sizes must not make a file that fits in the standard size
+    // fail: beyond the bound, the frames keep only that one.
+    if (pixels + otherPixels > MaxTotalPixels)
+        for (CursorFrame &frame : cursor.frames)
+            frame.sizes = {CursorImage{frame.image, frame.hotSpot}};
     for (qsizetype i = 0; i < stepCount; ++i) {
         CursorStep step;
         step.frame = int(sequence ? u32(*sequence, 4 * i) : i);

@@ -11,9 +11,23 @@
 #include <QString>
 #include <optional>
 
-struct CursorFrame {
+// One stored size of a cursor frame.
+struct CursorImage {
     QImage image;
     QPoint hotSpot; // inside the image
+};
+
+struct CursorFrame {
+    // The stored image nearest the standard 32 px, as the system shows it at 100 %.
+    QImage image;
+    QPoint hotSpot; // inside the image
+    // The stored images nearest 32, 48 and 64 px (for screens at 100, 150 and
+    // 200 %), each once, smallest first; the one above among them.
+    QList<CursorImage> sizes;
+
+    // The image of `sizes` whose width is nearest `pixels` (the larger of two
+    // as near), with its own hot spot; a frame stored in one size has only that.
+    CursorImage nearest(int pixels) const;
 };
 
 struct CursorStep {
@@ -28,6 +42,7 @@ struct CursorFile {
     // Cursors are at most 256 x 256 pixels (the largest size a cursor directory
     // can state); a frame stored larger is refused before it is decoded. An
     // animated cursor's frames together stay within MaxTotalPixels.
+    static constexpr int StandardSize = 32;
     static constexpr int MaxSide = 256;
     static constexpr int MaxFrames = 1024;
     static constexpr qint64 MaxTotalPixels = 4 * 1024 * 1024;

@@ -77,6 +77,28 @@ inline QByteArray cur(const QImage &img, QPoint hotSpot, quint16 type = 2) {
     return out + bits;
 }
 
+// A .cur holding one image per size, each with its own hot spot, in the
+// order given.
+inline QByteArray curSizes(const QList<QPair<QImage, QPoint>> &images) {
+    QByteArray out, bits;
+    put16(out, 0);
+    put16(out, 2);
+    put16(out, quint16(images.size()));
+    for (const auto &[img, hotSpot] : images) {
+        const QByteArray image = dib(img);
+        out.append(char(img.width() & 0xff));
+        out.append(char(img.height() & 0xff));
+        out.append(char(0));
+        out.append(char(0));
+        put16(out, quint16(hotSpot.x()));
+        put16(out, quint16(hotSpot.y()));
+        put32(out, quint32(image.size()));
+        put32(out, quint32(6 + 16 * images.size() + bits.size()));
+        bits += image;
+    }
+    return out + bits;
+}
+
 inline QByteArray chunk(const char *id, const QByteArray &body) {
     QByteArray out(id, 4);
     put32(out, quint32(body.size()));

@@ -342,7 +342,8 @@ class TestAppInfo : public QObject {
         row("Form2", "Label2", "This program uses the following files: ");
         row("Form2", "Label3",
             "velwyn\nBlue.ani, Lace.ani, NORMAL01.cur\nTitle1.gif  -  Title2.gif\n"
-            "Candle7.gif - Candle8.gif\nCard1.BMP  -  Card78.BMP\n"
+            "Candle7.gif - Candle8.gif\nTitle1@2x.gif  -  Title2@2x.gif\n"
+            "Candle7@2x.gif - Candle8@2x.gif\nCard1.BMP  -  Card78.BMP\n"
             "2.mod, Alonesh.it, Luna1.xm, Night1.xm, night3.xm, night9.xm, night19.xm, "
             "Whenange.xm");
         row("Form2", "Label6", "If any files are missing, please contact the author:");

@@ -31,6 +31,7 @@ struct FrameSpec {
 
 struct FileSpec {
     QByteArray version = "89a";
+    QSize screen{16, 24};
     bool loopExtension = true; // ends with 0x00, so the first marker is found there
     QList<FrameSpec> frames;
 };
@@ -68,8 +69,8 @@ QByteArray lzw(int pixels, int colour) {
 
 QByteArray gifFile(const FileSpec &fixture) {
     QByteArray b = "GIF" + fixture.version;
-    putWord(b, 16);
-    putWord(b, 24);
+    putWord(b, fixture.screen.width());
+    putWord(b, fixture.screen.height());
     b += char(0x81); // global colour table of 4 entries
     b += char(0);
     b += char(0);
@@ -115,6 +116,15 @@ FileSpec threeFrames() {
     s.frames = {{10, 0, 0, 16, 24, 0}, // 100 ms, red, full screen
                 {50, 10, 20, 2, 3, 1}, // 500 ms, green, at (10, 20)
                 {1, 1, 2, 4, 4, 2}};   // 10 ms, blue, at (1, 2)
+    return s;
+}
+
+// threeFrames() drawn at twice the pixel density, in other colours so that a
+// picture tells which file it came from.
+FileSpec threeFramesSharp() {
+    FileSpec s;
+    s.screen = {32, 48};
+    s.frames = {{10, 0, 0, 32, 48, 3}, {50, 20, 40, 4, 6, 3}, {1, 2, 4, 8, 8, 3}};
     return s;
 }
 
@@ -597,6 +607,99 @@ class TestMediaGif : public QObject {
         QCOMPARE(gif.interval(), 100);
     }
 
+    // On the screen scaled to 200 % the elements take the frames of the file drawn
+    // at twice the density, when it matches the stated file frame for frame;
+    // otherwise, and on the plain screen, the stated frames, silently. Places,
+    // sizes in the window and delays are the stated file's either way.
+    void sharpFramesOnScaledScreens_data() {
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<QByteArray>("statedFile");
+        QTest::addColumn<QByteArray>("sharpFile"); // empty: none
+        QTest::addColumn<bool>("sharpUsed");
+
+        const QByteArray stated = gifFile(threeFrames());
+        const QByteArray sharp = gifFile(threeFramesSharp());
+        QTest::newRow("matching twin") << true << stated << sharp << true;
+        QTest::newRow("plain screen") << false << stated << sharp << false;
+        QTest::newRow("no twin") << true << stated << QByteArray() << false;
+        QTest::newRow("not a GIF") << true << stated << QByteArray("GIF-like text\n") << false;
+        FileSpec fewer = threeFramesSharp();
+        fewer.frames.removeLast();
+        QTest::newRow("a frame fewer") << true << stated << gifFile(fewer) << false;
+        FileSpec moved = threeFramesSharp();
+        moved.frames[1].x += 1;
+        QTest::newRow("frame not at twice its place") << true << stated << gifFile(moved) << false;
+        FileSpec screen = threeFramesSharp();
+        screen.screen = {33, 48};
+        QTest::newRow("screen not twice as large") << true << stated << gifFile(screen) << false;
+        QTest::newRow("truncated")
+            << true << stated << sharp.left(sharp.lastIndexOf(QByteArray::fromHex("0021F9")) + 9)
+            << false;
+        // The stated file within the bounds on GIFs, its twin twice as wide and
+        // so beyond them.
+        FileSpec wide = threeFrames(), wideSharp = threeFramesSharp();
+        wide.screen.setWidth(GifLimits::MaxSide / 2 + 10);
+        wideSharp.screen.setWidth(wide.screen.width() * 2);
+        QTest::newRow("twin beyond the bounds")
+            << true << gifFile(wide) << gifFile(wideSharp) << false;
+    }
+    void sharpFramesOnScaledScreens() {
+        QFETCH(bool, scaled);
+        QFETCH(QByteArray, statedFile);
+        QFETCH(QByteArray, sharpFile);
+        QFETCH(bool, sharpUsed);
+        if (scaled)
+            m_window->move(810, 10);
+        QTRY_COMPARE(m_box->devicePixelRatioF(), scaled ? 2.0 : 1.0);
+        write("Title1.gif", statedFile);
+        if (!sharpFile.isEmpty())
+            write("Title1@2x.gif", sharpFile);
+
+        QVERIFY(modAniGif::LoadGifFrames("Title1.gif", *m_array, "Title1@2x.gif"));
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_array->count(), 3);
+        QCOMPARE((QStringList{m_array->tag(0), m_array->tag(1), m_array->tag(2)}),
+                 (QStringList{"100", "500", "10"}));
+        // Element 0 at 120 twips (8 px), the others by their offsets in the stated file.
+        const GifCut cut = cutGifFrames(statedFile);
+        for (int n = 0; n < 3; ++n) {
+            const QRect place =
+                n == 0 ? QRect(QPoint(8, 8), cut.screen) : cut.frames[n].rect.translated(8, 8);
+            const QPixmap picture = m_array->picture(n);
+            QCOMPARE(m_array->geometry(n), place);
+            QCOMPARE(picture.devicePixelRatio(), sharpUsed ? 2.0 : 1.0);
+            QCOMPARE(picture.size(), place.size() * (sharpUsed ? 2 : 1));
+            QCOMPARE(colourAt(picture, 0, 0), sharpUsed ? kColours[3] : kColours[n]);
+        }
+        QCOMPARE(records(), (QList<int>{2, 0, 0, 0}));
+    }
+
+    // A window moved to a screen of another scale redraws its frames for it and
+    // goes on with the frame it shows.
+    void framesFollowTheScreen() {
+        write("Candle7.gif", gifFile(threeFrames()));
+        write("Candle7@2x.gif", gifFile(threeFramesSharp()));
+        GifAnimation gif(m_array);
+        QVERIFY(gif.start("Candle7.gif", "Candle7@2x.gif"));
+        gif.tick();
+        const auto densities = [&] {
+            QList<qreal> out;
+            for (int n = 0; n < m_array->count(); ++n)
+                out << m_array->picture(n).devicePixelRatio();
+            return out;
+        };
+        QCOMPARE(densities(), (QList<qreal>{1, 1, 1}));
+        m_window->move(810, 10);
+        QTRY_COMPARE(densities(), (QList<qreal>{2, 2, 2}));
+        QCOMPARE(m_array->geometry(1), QRect(18, 28, 2, 3));
+        QCOMPARE(gif.frame(), 1);
+        QVERIFY(m_array->visible(1) && !m_array->visible(0));
+        m_window->move(10, 10);
+        QTRY_COMPARE(densities(), (QList<qreal>{1, 1, 1}));
+        QCOMPARE(colourAt(m_array->picture(2), 0, 0), kColours[2]);
+        QVERIFY(m_messages.isEmpty());
+    }
+
     // Pending events run after each frame: a timer due before the load fires once
     // frame 1 is in, and a window closed by such an event ends the load quietly.
     void eventsRunBetweenFrames() {
@@ -618,5 +721,23 @@ class TestMediaGif : public QObject {
     }
 };
 
-QTEST_MAIN(TestMediaGif)
+// Two screens side by side: the first at 100 %, the second at 200 %, as
+// Qt derives a device pixel ratio of 2 from 192 dots per inch.
+int main(int argc, char **argv) {
+    QTemporaryDir config;
+    const QString screens = config.filePath("screens.json");
+    QFile f(screens);
+    if (!f.open(QIODevice::WriteOnly) || f.write(R"({"screens": [
+            {"name": "plain", "x": 0, "y": 0, "width": 800, "height": 600,
+             "logicalDpi": 96, "logicalBaseDpi": 96},
+            {"name": "scaled", "x": 800, "y": 0, "width": 1600, "height": 1200,
+             "logicalDpi": 192, "logicalBaseDpi": 96}]})") < 0)
+        return 1;
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestMediaGif test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_media_gif.moc"

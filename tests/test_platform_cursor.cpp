@@ -80,6 +80,52 @@ class TestPlatformCursor : public QObject {
         QCOMPARE(c->frames[0].hotSpot, QPoint(7, 8));
     }
 
+    // Each frame keeps the stored images nearest 32, 48 and 64 px; a window
+    // takes the one nearest the width it asks for, with that image's hot spot.
+    void keepsTheSizesOfEachScale_data() {
+        QTest::addColumn<QList<int>>("stored");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("shown");
+        const QList<int> three{32, 48, 64};
+        QTest::newRow("100 %") << three << three << 32 << 32;
+        QTest::newRow("125 %, between two") << three << three << 40 << 48;
+        QTest::newRow("150 %") << three << three << 48 << 48;
+        QTest::newRow("200 %") << three << three << 64 << 64;
+        QTest::newRow("300 %, the largest kept") << three << three << 96 << 64;
+        QTest::newRow("a user's file of one size") << QList<int>{32} << QList<int>{32} << 64 << 32;
+        QTest::newRow("sizes beside the kept ones")
+            << QList<int>{128, 16, 64, 32, 48} << three << 128 << 64;
+        QTest::newRow("only larger sizes") << QList<int>{64, 48} << QList<int>{48, 64} << 32 << 48;
+    }
+    void keepsTheSizesOfEachScale() {
+        QFETCH(QList<int>, stored);
+        QFETCH(QList<int>, kept);
+        QFETCH(int, asked);
+        QFETCH(int, shown);
+        // Each size in its own colour, its hot spot at a tenth of it.
+        const auto colour = [](int size) { return QColor::fromHsv(size % 360, 255, 255); };
+        QList<QPair<QImage, QPoint>> images;
+        for (int size : stored)
+            images.append({picture(colour(size), size), QPoint(size / 10, size / 10)});
+        for (const QByteArray &file :
+             {curSizes(images), ani({{curSizes(images), curSizes(images)}})}) {
+            QString error;
+            const std::optional<CursorFile> c = CursorFile::read(file, &error);
+            QVERIFY2(c, qPrintable(error));
+            for (const CursorFrame &frame : c->frames) {
+                QList<int> widths;
+                for (const CursorImage &image : frame.sizes)
+                    widths << image.image.width();
+                QCOMPARE(widths, kept);
+                const CursorImage picked = frame.nearest(asked);
+                QCOMPARE(picked.image.size(), QSize(shown, shown));
+                QCOMPARE(picked.image.pixel(5, 5), colour(shown).rgb());
+                QCOMPARE(picked.hotSpot, QPoint(shown / 10, shown / 10));
+            }
+        }
+    }
+
     void animatedWithRateAndSequence() {
         QString error;
         const std::optional<CursorFile> c = CursorFile::read(threeFrameAni(), &error);

@@ -18,10 +18,18 @@ constexpr double kPi = 3.14159265358979323846;
 const QSize kTitleSize(171, 132);
 const QSize kCandleSize(40, 200);
 
-QImage blank(QSize s) {
-    QImage img(s, QImage::Format_RGB32);
+// A black frame of `size` pixels times `scale`; the painter draws in the unscaled
+// pixels, so one drawing serves every scale.
+QImage blank(QSize size, int scale) {
+    QImage img(size * scale, QImage::Format_RGB32);
     img.fill(Qt::black);
     return img;
+}
+
+void begin(QPainter &p, QImage &img, int scale) {
+    p.begin(&img);
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing);
 }
 
 void twinkles(QPainter &p, QSize s, int frame, int frames, int count) {
@@ -61,15 +69,15 @@ void crystalBallWithMist(QPainter &p, QPointF c, double r, double swirl) {
 
 } // namespace
 
-QList<GifFrame> titleCrystalBall() {
+QList<GifFrame> titleCrystalBall(int scale) {
     const int frames = 36;
     const QPointF c(85.5, 58);
     const double r = 30;
     QList<GifFrame> out;
     for (int f = 0; f < frames; ++f) {
-        QImage img = blank(kTitleSize);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
+        QImage img = blank(kTitleSize, scale);
+        QPainter p;
+        begin(p, img, scale);
         twinkles(p, kTitleSize, f, frames, 22);
         struct Orbiter {
             QPointF at;
@@ -106,15 +114,15 @@ QList<GifFrame> titleCrystalBall() {
     return out;
 }
 
-QList<GifFrame> titleTurningCard() {
+QList<GifFrame> titleTurningCard(int scale) {
     const int frames = 40;
-    const QImage face = cardart::renderCard(18, QSize(132, 216));
+    const QImage face = cardart::renderCard(18, QSize(132, 216) * scale);
     // The back: navy with a gold sunburst and a crescent.
-    QImage back(132, 216, QImage::Format_RGB32);
+    QImage back = blank(QSize(132, 216), scale);
     {
         back.fill(deco::kNightDeep);
-        QPainter p(&back);
-        p.setRenderHint(QPainter::Antialiasing);
+        QPainter p;
+        begin(p, back, scale);
         deco::sunburst(p, QPointF(66, 108), 8, 110, 32, QColor(222, 184, 92, 90));
         p.setPen(QPen(deco::kGold, 4));
         p.setBrush(Qt::NoBrush);
@@ -127,9 +135,9 @@ QList<GifFrame> titleTurningCard() {
     }
     QList<GifFrame> out;
     for (int f = 0; f < frames; ++f) {
-        QImage img = blank(kTitleSize);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
+        QImage img = blank(kTitleSize, scale);
+        QPainter p;
+        begin(p, img, scale);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         twinkles(p, kTitleSize, f, frames, 14);
         // Six moons, three a side, each a sixth of a cycle ahead of the last.
@@ -159,7 +167,7 @@ QList<GifFrame> titleTurningCard() {
     return out;
 }
 
-QList<GifFrame> candle(int variant) {
+QList<GifFrame> candle(int variant, int scale) {
     const int frames = variant == 0 ? 16 : 13;
     const double ph = variant == 0 ? 0.0 : 1.7;
     const double cx = 20;
@@ -167,9 +175,9 @@ QList<GifFrame> candle(int variant) {
     QList<GifFrame> out;
     for (int f = 0; f < frames; ++f) {
         const double t = 2 * kPi * f / frames;
-        QImage img = blank(kCandleSize);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
+        QImage img = blank(kCandleSize, scale);
+        QPainter p;
+        begin(p, img, scale);
         const double sway = 2.2 * std::sin(t + ph) + 1.1 * std::sin(3 * t + 2 * ph);
         const double h = 30 + 4 * std::sin(2 * t + ph) + 2 * std::cos(5 * t);
         const QPointF base(cx, topY - 3);

@@ -51,19 +51,35 @@ const Decor kDecor[] = {{"picture1.png", 2775, 4335, DecorPicture::Title},
 
 // The still picture that stands in each animation's first element until its
 // file is loaded, and stays when the file cannot be: the file's own first frame.
+// Its "@2x" twin, the first frame drawn at twice the density, is what Qt loads
+// in its place on screens scaled above 100 %.
 const struct {
     std::string_view animation;
     const char *still;
-} kStills[] = {{datafiles::title1, "still-title1.png"},
-               {datafiles::title2, "still-title2.png"},
-               {datafiles::candle7, "still-candle7.png"},
-               {datafiles::candle8, "still-candle8.png"}};
+    const char *sharpStill;
+} kStills[] = {{datafiles::title1, "still-title1.png", "still-title1@2x.png"},
+               {datafiles::title2, "still-title2.png", "still-title2@2x.png"},
+               {datafiles::candle7, "still-candle7.png", "still-candle7@2x.png"},
+               {datafiles::candle8, "still-candle8.png", "still-candle8@2x.png"}};
 
 QImage firstFrame(const QByteArray &gif) {
     QBuffer device;
     device.setData(gif);
     device.open(QIODevice::ReadOnly);
     return QImageReader(&device, "gif").read();
+}
+
+// The frames of a cursor drawn at every cursor size: frame by frame, each in
+// its sizes, with the arrow's tip as hot spot.
+template <typename Draw> QList<QList<CursorPicture>> inEverySize(Draw draw) {
+    QList<QList<CursorPicture>> frames;
+    for (int size : kCursorSizes) {
+        const QList<QImage> drawn = draw(size);
+        frames.resize(drawn.size());
+        for (int f = 0; f < drawn.size(); ++f)
+            frames[f].append({drawn[f], arrowHotSpot(size)});
+    }
+    return frames;
 }
 
 QImage contactSheet(const std::vector<QImage> &cards) {
@@ -96,7 +112,7 @@ QStringList decorFileNames() {
     for (const Decor &d : kDecor)
         names << QString::fromLatin1(d.file);
     for (const auto &s : kStills)
-        names << QString::fromLatin1(s.still);
+        names << QString::fromLatin1(s.still) << QString::fromLatin1(s.sharpStill);
     names << QStringLiteral("icon.png") << QStringLiteral("decor.qrc");
     for (int size : kIconSizes)
         names << iconFileName(size);
@@ -129,32 +145,44 @@ QString writeAll(const Targets &t) {
             return QStringLiteral("cannot write %1").arg(qs(datafiles::cards[i]));
 
     try {
+        // Each animation also at twice the pixel density, cut into frames that
+        // lie exactly where the ones of the stated file lie.
         const struct {
-            std::string_view name;
-            QList<GifFrame> frames;
-        } gifs[] = {{datafiles::title1, titleCrystalBall()},
-                    {datafiles::title2, titleTurningCard()},
-                    {datafiles::candle7, candle(0)},
-                    {datafiles::candle8, candle(1)}};
+            std::string_view name, sharpName;
+            QList<GifFrame> frames, sharpFrames;
+        } gifs[] = {
+            {datafiles::title1, datafiles::title1Sharp, titleCrystalBall(), titleCrystalBall(2)},
+            {datafiles::title2, datafiles::title2Sharp, titleTurningCard(), titleTurningCard(2)},
+            {datafiles::candle7, datafiles::candle7Sharp, candle(0), candle(0, 2)},
+            {datafiles::candle8, datafiles::candle8Sharp, candle(1), candle(1, 2)}};
         for (const auto &g : gifs) {
             const QByteArray bytes = encodeGif(g.frames);
             if (!writeBytes(data.filePath(qs(g.name)), bytes))
                 return QStringLiteral("cannot write %1").arg(qs(g.name));
-            for (const auto &s : kStills)
-                if (s.animation == g.name &&
-                    !firstFrame(bytes).save(decor.filePath(QString::fromLatin1(s.still)), "PNG"))
+            const QByteArray sharpBytes = encodeGifScaled(g.sharpFrames, g.frames, 2);
+            if (!writeBytes(data.filePath(qs(g.sharpName)), sharpBytes))
+                return QStringLiteral("cannot write %1").arg(qs(g.sharpName));
+            for (const auto &s : kStills) {
+                if (s.animation != g.name)
+                    continue;
+                if (!firstFrame(bytes).save(decor.filePath(QString::fromLatin1(s.still)), "PNG"))
                     return QStringLiteral("cannot write %1").arg(QString::fromLatin1(s.still));
+                if (!firstFrame(sharpBytes)
+                         .save(decor.filePath(QString::fromLatin1(s.sharpStill)), "PNG"))
+                    return QStringLiteral("cannot write %1").arg(QString::fromLatin1(s.sharpStill));
+            }
         }
     } catch (const std::exception &e) {
         return QString::fromLatin1(e.what());
     }
 
     if (!writeBytes(data.filePath(qs(datafiles::blueCursor)),
-                    aniFile(blueArrowFrames(), kArrowHotSpot, 6, "Blue Arrow")) ||
+                    aniFile(inEverySize(blueArrowFrames), 6, "Blue Arrow")) ||
         !writeBytes(data.filePath(qs(datafiles::laceCursor)),
-                    aniFile(laceArrowFrames(), kArrowHotSpot, 10, "Lace Arrow")) ||
-        !writeBytes(data.filePath(qs(datafiles::normalCursor)),
-                    curFile(plainArrow(), kArrowHotSpot)))
+                    aniFile(inEverySize(laceArrowFrames), 10, "Lace Arrow")) ||
+        !writeBytes(
+            data.filePath(qs(datafiles::normalCursor)),
+            curFile(inEverySize([](int size) { return QList<QImage>{plainArrow(size)}; }).first())))
         return QStringLiteral("cannot write the cursor files");
 
     QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/decor\">\n");
@@ -166,7 +194,8 @@ QString writeAll(const Targets &t) {
         qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(d.file));
     }
     for (const auto &s : kStills)
-        qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(s.still));
+        for (const char *file : {s.still, s.sharpStill})
+            qrc += QStringLiteral("    <file>%1</file>\n").arg(QString::fromLatin1(file));
     if (!programIcon(256).save(decor.filePath(QStringLiteral("icon.png")), "PNG"))
         return QStringLiteral("cannot write icon.png");
     qrc += QStringLiteral("    <file>icon.png</file>\n  </qresource>\n</RCC>\n");

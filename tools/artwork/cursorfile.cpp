@@ -27,7 +27,10 @@ QByteArray chunk(const char *id, const QByteArray &data) {
 
 } // namespace
 
-QByteArray curFile(const QImage &image, QPoint hotSpot) {
+namespace {
+
+// The bitmap of one directory entry: the colour image bottom-up, then the mask.
+QByteArray dib(const QImage &image) {
     const QImage img = image.convertToFormat(QImage::Format_ARGB32);
     const int w = img.width(), h = img.height();
     const int maskStride = ((w + 31) / 32) * 4;
@@ -55,24 +58,35 @@ QByteArray curFile(const QImage &image, QPoint hotSpot) {
                 row[x / 8] = char(uchar(row[x / 8]) | (0x80 >> (x % 8)));
         dib.append(row);
     }
+    return dib;
+}
 
+} // namespace
+
+QByteArray curFile(const QList<CursorPicture> &sizes) {
     QByteArray out;
     put16(out, 0);
     put16(out, 2); // cursor
-    put16(out, 1);
-    out.append(char(w >= 256 ? 0 : w));
-    out.append(char(h >= 256 ? 0 : h));
-    out.append('\0');
-    out.append('\0');
-    put16(out, quint16(hotSpot.x()));
-    put16(out, quint16(hotSpot.y()));
-    put32(out, quint32(dib.size()));
-    put32(out, 22);
-    out.append(dib);
-    return out;
+    put16(out, quint16(sizes.size()));
+    QByteArray images;
+    const quint32 first = quint32(6 + 16 * sizes.size());
+    for (const CursorPicture &c : sizes) {
+        const QByteArray bits = dib(c.image);
+        const int w = c.image.width(), h = c.image.height();
+        out.append(char(w >= 256 ? 0 : w));
+        out.append(char(h >= 256 ? 0 : h));
+        out.append('\0');
+        out.append('\0');
+        put16(out, quint16(c.hotSpot.x()));
+        put16(out, quint16(c.hotSpot.y()));
+        put32(out, quint32(bits.size()));
+        put32(out, first + quint32(images.size()));
+        images.append(bits);
+    }
+    return out + images;
 }
 
-QByteArray aniFile(const QList<QImage> &frames, QPoint hotSpot, int jiffies,
+QByteArray aniFile(const QList<QList<CursorPicture>> &frames, int jiffies,
                    const QByteArray &title) {
     QByteArray header;
     put32(header, 36);
@@ -87,7 +101,7 @@ QByteArray aniFile(const QList<QImage> &frames, QPoint hotSpot, int jiffies,
     for (int i = 0; i < frames.size(); ++i) {
         put32(rate, quint32(jiffies));
         put32(seq, quint32(i));
-        icons.append(chunk("icon", curFile(frames[i], hotSpot)));
+        icons.append(chunk("icon", curFile(frames[i])));
     }
 
     QByteArray info("INFO", 4);

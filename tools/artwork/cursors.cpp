@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kSize = 32;
+// Drawn on the 32-pixel grid, scaled to the size asked for.
+constexpr int kGrid = 32;
 
 QPainterPath arrow(double scale = 1.0) {
     const QPointF pts[] = {{1, 1},     {1, 23},    {6.5, 18}, {10.5, 27},
@@ -23,33 +24,46 @@ QPainterPath arrow(double scale = 1.0) {
     return path;
 }
 
-QImage canvas() {
-    QImage img(kSize, kSize, QImage::Format_ARGB32);
+QImage canvas(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
 }
 
+// A painter on img that draws in grid units, with the half-pixel shift that
+// puts the grid's lines on pixel centres.
+void begin(QPainter &p, QImage &img) {
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(img.width()) / kGrid, double(img.height()) / kGrid);
+    p.translate(0.5, 0.5);
+}
+
 } // namespace
 
-QImage plainArrow() {
-    QImage img = canvas();
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(0.5, 0.5);
+QPoint arrowHotSpot(int size) {
+    // The tip, at (1, 1) on the grid plus the half-pixel shift.
+    const int at = int(1.5 * size / kGrid);
+    return QPoint(at, at);
+}
+
+QImage plainArrow(int size) {
+    QImage img = canvas(size);
+    QPainter p;
+    begin(p, img);
     p.setPen(QPen(Qt::black, 1.2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::white);
     p.drawPath(arrow());
     return img;
 }
 
-QList<QImage> blueArrowFrames() {
+QList<QImage> blueArrowFrames(int size) {
     QList<QImage> frames;
     const int n = 8;
     for (int f = 0; f < n; ++f) {
-        QImage img = canvas();
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(0.5, 0.5);
+        QImage img = canvas(size);
+        QPainter p;
+        begin(p, img);
         // A band of light runs down the arrow from the tip.
         const double s = -10 + 40.0 * f / n;
         QLinearGradient g(QPointF(s - 8, s - 8), QPointF(s + 8, s + 8));
@@ -68,15 +82,14 @@ QList<QImage> blueArrowFrames() {
     return frames;
 }
 
-QList<QImage> laceArrowFrames() {
+QList<QImage> laceArrowFrames(int size) {
     QList<QImage> frames;
     const int n = 6;
     const QPainterPath shape = arrow(1.06);
     for (int f = 0; f < n; ++f) {
-        QImage img = canvas();
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(0.5, 0.5);
+        QImage img = canvas(size);
+        QPainter p;
+        begin(p, img);
         // Scalloped edge: small white picots along the outline
         p.setPen(QPen(QColor(120, 120, 140), 0.6));
         p.setBrush(Qt::white);

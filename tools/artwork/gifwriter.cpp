@@ -182,11 +182,24 @@ QList<qsizetype> frameMarkers(const QByteArray &data) {
     return found;
 }
 
-QByteArray encodeGif(const QList<GifFrame> &frames) {
+namespace {
+
+// Every frame in palette indexes on the full screen, with the rectangle that
+// holds its non-background pixels.
+struct Quantised {
+    QSize screen;
+    QVector<QRgb> palette;
+    std::vector<std::vector<GifPixelType>> pixels;
+    QList<QRect> rects; // frame 1: the whole screen
+};
+
+Quantised quantise(const QList<GifFrame> &frames) {
     if (frames.isEmpty())
         throw std::runtime_error("an animation needs at least one frame");
-    const QSize screen = frames.first().image.size();
-    QVector<QRgb> palette = buildPalette(frames, 256 - kFirstFree);
+    Quantised q;
+    q.screen = frames.first().image.size();
+    QVector<QRgb> &palette = q.palette;
+    palette = buildPalette(frames, 256 - kFirstFree);
     palette.prepend(qRgb(0, 0, 0));
     palette.prepend(qRgb(0, 0, 0));
     // The colour table must not hold the marker bytes either; nudging one
@@ -222,7 +235,7 @@ QByteArray encodeGif(const QList<GifFrame> &frames) {
         lookup[k] = GifPixelType(best);
     }
 
-    std::vector<IndexedFrame> indexed;
+    const QSize screen = q.screen;
     for (int n = 0; n < frames.size(); ++n) {
         const QImage img = frames[n].image.convertToFormat(QImage::Format_RGB32);
         if (img.size() != screen)
@@ -242,10 +255,23 @@ QByteArray encodeGif(const QList<GifFrame> &frames) {
         QRect rect = (n == 0 || used.isEmpty()) ? QRect(QPoint(0, 0), screen) : used;
         if (n > 0 && used.isEmpty())
             rect = QRect(0, 0, 1, 1);
+        q.pixels.push_back(std::move(full));
+        q.rects.push_back(rect);
+    }
+    return q;
+}
+
+QByteArray encodeCropped(const QList<GifFrame> &frames, const Quantised &q,
+                         const QList<QRect> &rects) {
+    const QSize screen = q.screen;
+    const QVector<QRgb> &palette = q.palette;
+    std::vector<IndexedFrame> indexed;
+    for (int n = 0; n < frames.size(); ++n) {
+        const QRect rect = rects[n];
         IndexedFrame f{rect, {}, std::max(0, std::min(frames[n].delayCs, 0xffff))};
         for (int y = rect.top(); y <= rect.bottom(); ++y)
             for (int x = rect.left(); x <= rect.right(); ++x)
-                f.pixels.push_back(full[size_t(y) * screen.width() + x]);
+                f.pixels.push_back(q.pixels[n][size_t(y) * screen.width() + x]);
         indexed.push_back(std::move(f));
     }
 
@@ -282,4 +308,23 @@ QByteArray encodeGif(const QList<GifFrame> &frames) {
             break;
         }
     }
+}
+
+} // namespace
+
+QByteArray encodeGif(const QList<GifFrame> &frames) {
+    const Quantised q = quantise(frames);
+    return encodeCropped(frames, q, q.rects);
+}
+
+QByteArray encodeGifScaled(const QList<GifFrame> &frames, const QList<GifFrame> &base, int scale) {
+    if (frames.size() != base.size() || scale < 1)
+        throw std::runtime_error("a scaled animation needs the frames of its base");
+    const Quantised q = quantise(frames);
+    if (q.screen != base.first().image.size() * scale)
+        throw std::runtime_error("a scaled animation must be drawn at its scale");
+    QList<QRect> rects;
+    for (const QRect &r : quantise(base).rects)
+        rects.push_back(QRect(r.topLeft() * scale, r.size() * scale));
+    return encodeCropped(frames, q, rects);
 }

@@ -18,5 +18,11 @@ struct GifFrame {
 // finds exactly the frames.
 QByteArray encodeGif(const QList<GifFrame> &frames);
 
+// The same animation drawn at `scale` times the size of `base`, frame for frame:
+// each frame covers exactly `scale` times the rectangle that encodeGif(base)
+// gives the same frame, so the frames of either file lie in the same places.
+// Delays are those of `frames`.
+QByteArray encodeGifScaled(const QList<GifFrame> &frames, const QList<GifFrame> &base, int scale);
+
 // Offsets of the byte sequence 00 21 F9 in data.
 QList<qsizetype> frameMarkers(const QByteArray &data);

@@ -30,20 +30,34 @@ quint32 u32(const QByteArray &b, qsizetype at) {
     return qFromLittleEndian<quint32>(b.constData() + at);
 }
 
-// Checks a .cur held in bytes; returns its hot spot, or (-1, -1) when malformed.
-QPoint curHotSpot(const QByteArray &cur) {
-    if (cur.size() < 22 || u16(cur, 0) != 0 || u16(cur, 2) != 2 || u16(cur, 4) != 1)
-        return {-1, -1};
-    const quint32 size = u32(cur, 14), offset = u32(cur, 18);
-    if (offset != 22 || offset + size != quint32(cur.size()))
-        return {-1, -1};
+// The images of a .cur held in bytes, each as its size and hot spot, in the
+// order of the directory; empty when the file is malformed.
+QList<QPair<QSize, QPoint>> curEntries(const QByteArray &cur) {
+    if (cur.size() < 6 || u16(cur, 0) != 0 || u16(cur, 2) != 2)
+        return {};
+    const int count = u16(cur, 4);
     QBuffer buffer;
     buffer.setData(cur);
     QImageReader reader(&buffer, "cur");
-    const QImage img = reader.read();
-    if (img.size() != QSize(32, 32))
-        return {-1, -1};
-    return {u16(cur, 10), u16(cur, 12)};
+    if (reader.imageCount() != count)
+        return {};
+    QList<QPair<QSize, QPoint>> out;
+    quint32 end = 6 + 16 * count;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = 6 + 16 * i;
+        if (cur.size() < at + 16 || u32(cur, at + 12) != end)
+            return {};
+        end += u32(cur, at + 8);
+        if (!reader.jumpToImage(i))
+            return {};
+        const QImage img = reader.read();
+        if (img.size() != QSize(quint8(cur[at]), quint8(cur[at + 1])))
+            return {};
+        out.append({img.size(), QPoint(u16(cur, at + 4), u16(cur, at + 6))});
+    }
+    if (end != quint32(cur.size()))
+        return {};
+    return out;
 }
 
 double meanDifference(const QImage &a, const QImage &b) {
@@ -131,17 +145,29 @@ class TestArtwork : public QObject {
         QCOMPARE(QImage(m_dir.filePath("sheet.png")).isNull(), false);
     }
 
+    // The twin at twice the density has the stated file's frames and delays,
+    // each frame on exactly twice its rectangle.
     void gifsCutIntoTheirFrames_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("title 1") << datafiles::title1.data() << QSize(171, 132);
-        QTest::newRow("title 2") << datafiles::title2.data() << QSize(171, 132);
-        QTest::newRow("candle 7") << datafiles::candle7.data() << QSize(40, 200);
-        QTest::newRow("candle 8") << datafiles::candle8.data() << QSize(40, 200);
+        QTest::addColumn<QString>("base");
+        const struct {
+            const char *row;
+            std::string_view file, sharp;
+            QSize screen;
+        } animations[] = {{"title 1", datafiles::title1, datafiles::title1Sharp, {171, 132}},
+                          {"title 2", datafiles::title2, datafiles::title2Sharp, {171, 132}},
+                          {"candle 7", datafiles::candle7, datafiles::candle7Sharp, {40, 200}},
+                          {"candle 8", datafiles::candle8, datafiles::candle8Sharp, {40, 200}}};
+        for (const auto &a : animations) {
+            QTest::newRow(a.row) << a.file.data() << a.screen << QString();
+            QTest::addRow("%s at 2x", a.row) << a.sharp.data() << a.screen * 2 << a.file.data();
+        }
     }
     void gifsCutIntoTheirFrames() {
         QFETCH(QString, file);
         QFETCH(QSize, screen);
+        QFETCH(QString, base);
         const QByteArray gif = readAll(m_dir.filePath("data/" + file));
         QCOMPARE(gif.left(6), QByteArray("GIF89a"));
         QCOMPARE(QSize(u16(gif, 6), u16(gif, 8)), screen);
@@ -153,20 +179,44 @@ class TestArtwork : public QObject {
 
         // Cut the file the way the program does: at each 00 21 F9, with the
         // file head in front of every piece.
+        const auto pieces = [](const QByteArray &bytes) {
+            const QList<qsizetype> markers = frameMarkers(bytes);
+            QList<QByteArray> out;
+            for (int n = 0; n < markers.size(); ++n) {
+                const qsizetype start = markers[n] + 2;
+                const qsizetype end =
+                    n + 1 < markers.size() ? markers[n + 1] + 2 : bytes.size() - 2;
+                out << bytes.mid(start, end - start);
+            }
+            return out;
+        };
+        const auto delay = [](const QByteArray &piece) {
+            return quint8(piece[3]) + 256 * quint8(piece[4]);
+        };
+        const auto rectOf = [](const QByteArray &piece) {
+            return QRect(u16(piece, 8), u16(piece, 10), u16(piece, 12), u16(piece, 14));
+        };
         const QList<qsizetype> markers = frameMarkers(gif);
         QCOMPARE(markers.size(), frames);
         const QByteArray head = gif.left(markers[0] + 2);
         QVERIFY2(head.contains("NETSCAPE2.0"), "looping extension must precede the first frame");
+        const QList<QByteArray> own = pieces(gif);
+        const QList<QByteArray> stated =
+            base.isEmpty() ? QList<QByteArray>() : pieces(readAll(m_dir.filePath("data/" + base)));
+        if (!base.isEmpty())
+            QCOMPARE(stated.size(), frames);
         for (int n = 0; n < frames; ++n) {
-            const qsizetype start = markers[n] + 2;
-            const qsizetype end = n + 1 < frames ? markers[n + 1] + 2 : gif.size() - 2;
-            const QByteArray piece = gif.mid(start, end - start);
-            const int delay = quint8(piece[3]) + 256 * quint8(piece[4]);
-            QVERIFY(delay > 0);
-            const QRect rect(u16(piece, 8), u16(piece, 10), u16(piece, 12), u16(piece, 14));
+            const QByteArray &piece = own[n];
+            QVERIFY(delay(piece) > 0);
+            const QRect rect = rectOf(piece);
             QVERIFY(QRect(QPoint(0, 0), screen).contains(rect));
             if (n == 0)
                 QCOMPARE(rect, QRect(QPoint(0, 0), screen));
+            if (!base.isEmpty()) {
+                QCOMPARE(delay(piece), delay(stated[n]));
+                QCOMPARE(rect,
+                         QRect(rectOf(stated[n]).topLeft() * 2, rectOf(stated[n]).size() * 2));
+            }
             QImage frame;
             QVERIFY2(frame.loadFromData(head + piece, "GIF"),
                      qPrintable(QStringLiteral("frame %1").arg(n + 1)));
@@ -174,10 +224,13 @@ class TestArtwork : public QObject {
         }
     }
 
+    // Every cursor frame in three sizes, the hot spot on the arrow's tip in each.
     void cursorsCarryTheirHotSpot() {
-        QCOMPARE(curHotSpot(readAll(
+        const QList<QPair<QSize, QPoint>> sizes = {
+            {{32, 32}, {1, 1}}, {{48, 48}, {2, 2}}, {{64, 64}, {3, 3}}};
+        QCOMPARE(curEntries(readAll(
                      m_dir.filePath(QStringLiteral("data/") + datafiles::normalCursor.data()))),
-                 QPoint(1, 1));
+                 sizes);
         for (const char *name : {datafiles::blueCursor.data(), datafiles::laceCursor.data()}) {
             const QByteArray ani = readAll(m_dir.filePath(QStringLiteral("data/") + name));
             QCOMPARE(ani.left(4), QByteArray("RIFF"));
@@ -202,7 +255,7 @@ class TestArtwork : public QObject {
                     seqEntries = size / 4;
                 } else if (id == "icon") {
                     ++icons;
-                    QCOMPARE(curHotSpot(ani.mid(at + 8, size)), QPoint(1, 1));
+                    QCOMPARE(curEntries(ani.mid(at + 8, size)), sizes);
                 }
                 at += 8 + size + (size % 2);
             }
@@ -228,17 +281,23 @@ class TestArtwork : public QObject {
         }
         QVERIFY(!QImage(m_dir.filePath("decor/icon.png")).isNull());
         QVERIFY(qrc.contains("<file>icon.png</file>"));
-        // Each animation's still picture is the first frame of its own file.
+        // Each animation's still picture is the first frame of its own file, at
+        // either density.
         const struct {
-            const char *still, *gif;
-        } stills[] = {{"still-title1.png", "Title1.gif"},
-                      {"still-title2.png", "Title2.gif"},
-                      {"still-candle7.png", "Candle7.gif"},
-                      {"still-candle8.png", "Candle8.gif"}};
+            const char *still;
+            std::string_view gif;
+        } stills[] = {{"still-title1.png", datafiles::title1},
+                      {"still-title2.png", datafiles::title2},
+                      {"still-candle7.png", datafiles::candle7},
+                      {"still-candle8.png", datafiles::candle8},
+                      {"still-title1@2x.png", datafiles::title1Sharp},
+                      {"still-title2@2x.png", datafiles::title2Sharp},
+                      {"still-candle7@2x.png", datafiles::candle7Sharp},
+                      {"still-candle8@2x.png", datafiles::candle8Sharp}};
         for (const auto &s : stills) {
             const QImage still(m_dir.filePath(QStringLiteral("decor/") + s.still));
             const QImage frame =
-                QImageReader(m_dir.filePath(QStringLiteral("data/") + s.gif)).read();
+                QImageReader(m_dir.filePath(QStringLiteral("data/") + s.gif.data())).read();
             QVERIFY2(!still.isNull() && !frame.isNull(), s.still);
             QCOMPARE(still.convertToFormat(QImage::Format_RGB32),
                      frame.convertToFormat(QImage::Format_RGB32));
