@@ -164,6 +164,28 @@ sleep "$settle"
 rss_bare=$(rss_mb "$app")
 stop "$app"; app=""
 
+# --- 3b. the same at 200 %: frames and cursors drawn at twice the density,
+# every window's backing store four times as large. The title screen then
+# covers the whole display, so the click lands on it.
+say "main window at 200 %: memory"
+(cd "$data" && QT_SCALE_FACTOR=2 exec "$build/velwyn") >"$work/app2x.log" 2>&1 &
+app=$!
+for _ in $(seq 100); do [ "$(windows)" -ge 2 ] && break; sleep 0.1; done
+sleep "$settle"
+xdotool mousemove 512 384 click 1
+sleep "$settle"
+rss_2x=$(rss_mb "$app")
+for _ in 1 2; do
+    sleep 5
+    rss_2x=$(awk -v a="$rss_2x" -v b="$(rss_mb "$app")" 'BEGIN { print (b > a ? b : a) }')
+done
+stop "$app"; app=""
+QT_SCALE_FACTOR=2 "$build/bench/bench_bare_window" $W $H >/dev/null 2>&1 &
+app=$!
+sleep "$settle"
+rss_bare_2x=$(rss_mb "$app")
+stop "$app"; app=""
+
 # --- 4. GIF loads, title load order, tile clicks, printing
 say "GIF loads"
 (cd "$data" && "$build/bench/bench_gif" Title1.gif Title2.gif) >"$work/gif" 2>>"$work/gif.err"
@@ -206,6 +228,7 @@ both() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a + b }'; }
 row "  the same redraws by plain Qt, title" "${anim_title} %" "-" "-" "with decoding: $(both "$anim_title" "$cpu_floor") %" "-"
 row "  the same redraws by plain Qt, main" "${anim_main} %" "-" "-" "with decoding: $(both "$anim_main" "$cpu_floor") %" "-"
 row "resident memory, main window (max)" "${rss_max} MB" "${rss_bare} MB" "$(ratio "$rss_max" "$rss_bare")" "<= floor + 40 MB" "$(met "$rss_max <= $rss_bare + 40")"
+row "resident memory, main window at 200 % (max)" "${rss_2x} MB" "${rss_bare_2x} MB" "$(ratio "$rss_2x" "$rss_bare_2x")" "<= floor + 60 MB" "$(met "$rss_2x <= $rss_bare_2x + 60")"
 growth=$(awk -v a="$rss_first" -v b="$rss_last" 'BEGIN { printf "%.1f", b - a }')
 row "memory growth over ${session} s" "${growth} MB" "0 MB" "-" "flat (<= 2 MB)" "$(met "$growth <= 2")"
 while read -r file ours floor frames mframes; do

@@ -3,11 +3,15 @@
 // given as its argument (default: snapshots).
 //   snapshot --docs FOLDER   only the two pictures of the README and the
 //                            metainfo (reading.png, card-window.png), in 256 colours
+//   snapshot --scale F FOLDER  only the title screen and the main window, on a
+//                            screen scaled to F (2 for 200 %), with their
+//                            animations loaded
 #include "app/corvan1.h"
 #include "app/form5.h"
 #include "app/form99.h"
 #include "app/program.h"
 #include "content/spreads.h"
+#include "media/imagearray.h"
 #include "platform/clockrandom.h"
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
@@ -15,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,11 +44,29 @@ void save(QWidget *w, const QString &name) {
 }
 } // namespace
 
+// Runs events until the array holds the frames of its animation, for at most
+// a few seconds.
+void waitForFrames(const ImageArray *array) {
+    QElapsedTimer clock;
+    clock.start();
+    while (array->count() < 2 && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The scale factor is read when the application starts.
+    QString scale;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--scale") == 0)
+            scale = QString::fromLocal8Bit(argv[i + 1]);
+    if (!scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", scale.toLocal8Bit());
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     docs = args.removeAll("--docs") > 0;
+    if (const qsizetype at = args.indexOf("--scale"); at >= 0)
+        args.remove(at, 2);
     outDir = args.value(0, "snapshots");
     QDir().mkpath(outDir);
 
@@ -58,6 +81,10 @@ int main(int argc, char **argv) {
     Corvan1 *title = program.showTitleScreen();
     for (int i = 0; i < 120; ++i) // let the credits rise into view
         title->tmrScroll_Timer();
+    if (!scale.isEmpty()) {
+        waitForFrames(title->imgGIF1);
+        waitForFrames(title->imgGIF2);
+    }
     if (!docs)
         save(title, "title-screen");
     title->click();
@@ -65,6 +92,8 @@ int main(int argc, char **argv) {
     Form99 *main = qobject_cast<Form99 *>(program.window("Form99"));
     if (!docs)
         save(main, "main-window");
+    if (!scale.isEmpty())
+        return 0;
 
     reading::ReadingSession &session = program.session();
     for (const content::Spread &s : content::spreads()) {
