@@ -72,7 +72,7 @@ while read -r _ _ file; do
     [ -s "$prefix/share/velwyn/$file" ] || fail "$file not installed"
     count=$((count + 1))
 done < <(grep -v '^[[:space:]]*\(#\|$\)' "$VELWYN_SOURCE_DIR/content/datafiles.txt")
-[ "$count" -eq 93 ] || fail "the manifest lists $count files"
+[ "$count" -eq 97 ] || fail "the manifest lists $count files"
 echo "installed: desktop entry, metainfo, $sizes icon sizes, manual page, $count data files"
 
 # The command line is read before any window exists: no display needed.
