@@ -5,6 +5,7 @@
 # Each function returns non-zero and says why on standard error when it fails.
 # Expects $work (a private temp folder), VELWYN_BUILD_DIR and VELWYN_DATA_DIR.
 # VELWYN_E2E_WM: "none" (default, a bare X server) or "openbox".
+# screen_size: the X server's screen, 1024x768 unless the script sets it first.
 #
 # Every wait is bounded: each call to another program runs under `timeout`, and
 # every loop has a fixed number of rounds. Every service started here writes its
@@ -15,6 +16,7 @@
 caption="Corvan Tarot - The Ostrane Arcane - Velwyn Edition"
 card_caption="Corvan Tarot - Velwyn Edition"
 wm=${VELWYN_E2E_WM:-none}
+screen_size=${screen_size:-1024x768}
 atspi="$(dirname "${BASH_SOURCE[0]}")/e2e_atspi.py"
 xvfb="" windowmanager="" bus="" app=""
 
@@ -64,7 +66,7 @@ x() { timeout -k 1 5 "$@"; } # one bounded call to an X client
 # below), and a client that connects during the reset is refused.
 start_xvfb() {
     rm -f "$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 ${screen_size}x24 -nolisten tcp \
         3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -113,9 +115,11 @@ start_session() {
 }
 
 # The program in its data folder on that display, its accessibility bridge on,
-# with the given arguments; sets app.
+# with the given arguments; sets app. The program chooses its Qt platform
+# unless program_platform names one.
 start_program() {
-    (unset QT_QPA_PLATFORM; cd "$VELWYN_DATA_DIR" &&
+    (unset QT_QPA_PLATFORM; [ -z "${program_platform:-}" ] || export QT_QPA_PLATFORM=$program_platform
+        cd "$VELWYN_DATA_DIR" &&
         QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$VELWYN_BUILD_DIR/velwyn" "$@") \
         >"$work/app.log" 2>&1 </dev/null &
     app=$!

@@ -1,10 +1,17 @@
 // Test-only helper of the end-to-end scripts: reads pixels of the X display
-// they started, where no screenshot tool may be installed. Prints one number.
+// they started, where no screenshot tool may be installed. Prints one line.
 //   screen_probe frames X Y W H COUNT MS   distinct pictures of the area over COUNT grabs, MS apart
 //   screen_probe colours X Y W H           distinct colours in the area
 //   screen_probe share X Y W H RRGGBB      percent of the area's pixels in that colour (within 8
-//   per channel) screen_probe save FILE                 the whole screen as a PNG, for looking at a
-//   failure
+//   per channel)
+//   screen_probe lit X Y W H               bounding box of the area's pixels that are not black:
+//   "x y w h" in screen coordinates, or "none"
+//   screen_probe blackrow X Y W H          screen y of the first row of the area that is all black,
+//   or -1
+//   screen_probe blackrowup X Y W H        the same, looking from the area's bottom row upwards
+//   screen_probe changed FILE X Y W H      pixels of the area that differ from the screen saved in
+//   FILE
+//   screen_probe save FILE                 the whole screen as a PNG
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -12,10 +19,17 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// Darker than any window frame or picture the program shows, lighter than the
+// noise of a scaled or dithered black.
+bool lit(QRgb c) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) > 40;
+}
 
 QImage grab(const QStringList &a) {
     return QGuiApplication::primaryScreen()
@@ -62,6 +76,47 @@ int main(int argc, char **argv) {
                                                 : 0);
         return 0;
     }
-    std::fprintf(stderr, "usage: screen_probe frames|colours|share|save ...\n");
+    if (mode == "changed" && a.size() == 7) {
+        const QImage before = QImage(a[2]).convertToFormat(QImage::Format_RGB32);
+        const QImage now = grab(a.mid(1));
+        const QPoint at(a[3].toInt(), a[4].toInt());
+        qint64 changed = 0;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x) {
+                const QRgb p = now.pixel(x, y), q = before.pixel(at + QPoint(x, y));
+                changed += std::abs(qRed(p) - qRed(q)) > 24 ||
+                           std::abs(qGreen(p) - qGreen(q)) > 24 ||
+                           std::abs(qBlue(p) - qBlue(q)) > 24;
+            }
+        std::printf("%lld\n", changed);
+        return 0;
+    }
+    if ((mode == "lit" || mode.startsWith("blackrow")) && a.size() == 6) {
+        const QImage img = grab(a);
+        const int x0 = a[2].toInt(), y0 = a[3].toInt();
+        const bool up = mode == "blackrowup";
+        QRect box;
+        for (int row = 0; row < img.height(); ++row) {
+            const int y = up ? img.height() - 1 - row : row;
+            bool any = false;
+            for (int x = 0; x < img.width(); ++x)
+                if (lit(img.pixel(x, y))) {
+                    any = true;
+                    box |= QRect(x, y, 1, 1);
+                }
+            if (mode != "lit" && !any) {
+                std::printf("%d\n", y0 + y);
+                return 0;
+            }
+        }
+        if (mode != "lit")
+            std::printf("-1\n");
+        else if (box.isEmpty())
+            std::printf("none\n");
+        else
+            std::printf("%d %d %d %d\n", x0 + box.x(), y0 + box.y(), box.width(), box.height());
+        return 0;
+    }
+    std::fprintf(stderr, "usage: screen_probe frames|colours|share|lit|blackrow|save ...\n");
     return 2;
 }
