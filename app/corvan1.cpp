@@ -1,5 +1,7 @@
 #include "app/corvan1.h"
 
+#include "app/form88.h"
+
 #include "content/datafiles.h"
 #include "content/uitext.h"
 #include "media/gifanimation.h"
@@ -12,7 +14,7 @@
 #include "platform/twips.h"
 #include "platform/windowkit.h"
 
-#include <QCloseEvent>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,11 +33,36 @@ QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *
     label->setPalette(pal);
     return label;
 }
+
+// The title screen as assistive tools see it: a window whose first action,
+// press, does what a click on it does, so that a screen-reader user can go on.
+class TitleScreenAccessible : public QAccessibleWidget {
+  public:
+    explicit TitleScreenAccessible(Corvan1 *title)
+        : QAccessibleWidget(title, QAccessible::Window) {}
+    QStringList actionNames() const override {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &name) override {
+        if (name == pressAction())
+            static_cast<Corvan1 *>(widget())->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface *titleScreenAccessible(const QString &className, QObject *object) {
+    if (className == QLatin1String("Corvan1") && object && object->isWidgetType())
+        return new TitleScreenAccessible(static_cast<Corvan1 *>(object));
+    return nullptr;
+}
 } // namespace
 
-Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_music(music),
-      m_backdrop(backdrop), m_data(std::move(data)) {
+Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data)
+    : QWidget(&backdrop, Form88::kChildFlags), m_music(music), m_backdrop(backdrop),
+      m_data(std::move(data)) {
+    static const bool accessible = (QAccessible::installFactory(titleScreenAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName("Corvan1");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kProductCaption));
@@ -201,11 +228,4 @@ void Corvan1::keyPressEvent(QKeyEvent *event) {
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-// Only a click leads on from the title screen; closed by the window manager it
-// would leave the disabled backdrop alone on the screen with no way out.
-void Corvan1::closeEvent(QCloseEvent *event) {
-    if (event->spontaneous())
-        event->ignore();
 }

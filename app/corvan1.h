@@ -17,10 +17,10 @@ class Corvan1 : public QWidget {
     Q_OBJECT
   public:
     // music: the program's player, which the load starts and which plays on
-    // after this window has closed; backdrop: the black window the load shows;
-    // data: the folder the animations are read from.
-    Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data = DataFolder(),
-            QWidget *parent = nullptr);
+    // after this window has closed; backdrop: the black window the load shows,
+    // which is this window's parent; data: the folder the animations are read
+    // from.
+    Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data = DataFolder());
 
     // The load: backdrop, credits scroll, then the title screen in front of the
     // backdrop; the first music track and the animations follow its first paint.
@@ -56,7 +56,6 @@ class Corvan1 : public QWidget {
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
   private:
     // Title animations and the first music track.

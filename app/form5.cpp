@@ -16,7 +16,9 @@ const QColor kRed(0xFF, 0x00, 0x00);
 } // namespace
 
 Form5::Form5(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog: on X only a dialog's transient parent (the program's backdrop)
+    // reaches the window manager.
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName("Form5");
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,6 +1,7 @@
 #include "app/form99.h"
 
 #include "app/form5.h"
+#include "app/form88.h"
 #include "app/tile.h"
 #include "content/catalogue.h"
 #include "content/datafiles.h"
@@ -21,7 +22,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <vector>
@@ -113,9 +114,9 @@ QString proposedPdfPath(const content::Spread &spread) {
 Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
                const CardPictures &pictures, PrinterFactory printers, DataFolder data,
                QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_session(session), m_music(music), m_cursors(cursors), m_pictures(pictures),
-      m_printers(std::move(printers)), m_data(std::move(data)) {
+    : QMainWindow(parent, Form88::kChildFlags), m_session(session), m_music(music),
+      m_cursors(cursors), m_pictures(pictures), m_printers(std::move(printers)),
+      m_data(std::move(data)) {
     setObjectName("Form99");
     setWindowTitle(qs(content::kProductCaption));
     // The menu bar keeps the platform's colours; its font is the classic 8-point
@@ -204,6 +205,8 @@ void Form99::createControls(QWidget *table) {
     Command20->setAutoDefault(true);
     Command20->hide();
     connect(Command20, &QPushButton::clicked, this, &Form99::Command20_Click);
+    Command19->installEventFilter(this);
+    Command20->installEventFilter(this);
 }
 
 void Form99::createTiles(QWidget *table) {
@@ -419,12 +422,25 @@ void Form99::showCentred() {
     activateWindow();
 }
 
-// The window has no close box and ends only through the exit sequence; a close
-// asked for by the window manager (Alt+F4) would leave the program running
-// behind its disabled backdrop with no way out.
-void Form99::closeEvent(QCloseEvent *event) {
-    if (event->spontaneous())
-        event->ignore();
+// Minimised, the window takes the whole program with it.
+void Form99::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        emit minimised();
+}
+
+// The two buttons take each other's place under the pointer: the second press
+// of a double-click on one would land on the other and undo what the first did.
+// Within the desktop's double-click time after a swap, neither takes a press of
+// the mouse; the keyboard and assistive tools are not held back.
+bool Form99::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == Command19 || watched == Command20) &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick) &&
+        m_buttonsSwapped.isValid() &&
+        m_buttonsSwapped.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // The arrow keys move the focus from a tile to the next one that way on the table.
@@ -503,6 +519,7 @@ void Form99::Set_table() {
     }
     Command19->hide();
     Command20->show();
+    m_buttonsSwapped.start();
 }
 
 void Form99::Clear_Table() {
@@ -511,6 +528,7 @@ void Form99::Clear_Table() {
     Command20->setAutoDefault(true);
     Command20->hide();
     Command19->show();
+    m_buttonsSwapped.start();
 }
 
 void Form99::Command19_Click() {
@@ -550,7 +568,8 @@ Form5 *Form99::ensureForm5() {
     if (m_form5 && m_form5->isHidden())
         m_form5 = nullptr;
     if (!m_form5) {
-        m_form5 = new Form5;
+        // One of the program's windows, like this one: the backdrop's child.
+        m_form5 = new Form5(parentWidget());
         connect(m_form5, &Form5::pictureClicked, this, &Form99::Rotate);
         emit cardWindowOpened(m_form5);
     }

@@ -11,6 +11,7 @@
 #include "platform/lineprinter.h"
 #include "reading/readingsession.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -84,6 +85,8 @@ class Form99 : public QMainWindow {
 
   signals:
     void exitRequested();
+    // The window manager minimised the window.
+    void minimised();
     void infoWindowRequested(const QString &name);
     // "Reading Summary": the summary of the reading on the table.
     void summaryRequested();
@@ -91,7 +94,8 @@ class Form99 : public QMainWindow {
     void cardWindowOpened(QWidget *window);
 
   protected:
-    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
@@ -133,4 +137,6 @@ class Form99 : public QMainWindow {
     QActionGroup *m_trackGroup;
     QActionGroup *m_musicGroup;
     QPointer<Form5> m_form5;
+    // Since "End Reading" and "Shuffle and Lay Cards" last took each other's place.
+    QElapsedTimer m_buttonsSwapped;
 };

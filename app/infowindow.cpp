@@ -1,6 +1,7 @@
 #include "app/infowindow.h"
 
 #include "app/clicktoclose.h"
+#include "app/form88.h"
 #include "content/infotexts.h"
 #include "content/uitext.h"
 #include "platform/fonts.h"
@@ -29,7 +30,6 @@ struct LabelLayout {
 struct WindowLayout {
     const char *name;
     int width, height; // client area, twips
-    bool inTaskbar;
     std::span<const LabelLayout> labels;
     bool fixedTexts = true; // false: the window's owner writes its body
 };
@@ -89,10 +89,10 @@ constexpr LabelLayout kSummary[] = {
 };
 
 constexpr WindowLayout kWindows[] = {
-    {"FAQ", 5970, 7560, false, kFaq},      {"GD4", 6405, 6120, true, kGd4},
-    {"Form21", 6150, 6045, true, kForm21}, {"Form2", 6030, 6105, true, kForm2},
-    {"Form19", 6045, 6075, true, kForm19}, {"RHelp", 6045, 7560, false, kRHelp},
-    {"GD2", 5760, 6060, true, kGd2},       {"Summary", 6015, 7560, true, kSummary, false},
+    {"FAQ", 5970, 7560, kFaq},       {"GD4", 6405, 6120, kGd4},
+    {"Form21", 6150, 6045, kForm21}, {"Form2", 6030, 6105, kForm2},
+    {"Form19", 6045, 6075, kForm19}, {"RHelp", 6045, 7560, kRHelp},
+    {"GD2", 5760, 6060, kGd2},       {"Summary", 6015, 7560, kSummary, false},
 };
 
 const WindowLayout *findLayout(const QString &name) {
@@ -113,17 +113,12 @@ QColor colourOf(Colour c) {
     return c == Colour::Red ? QColor(0xFF, 0x00, 0x00) : QColor(0xFF, 0xC0, 0x80);
 }
 
-Qt::WindowFlags flagsFor(const WindowLayout *plan) {
-    // Windows kept out of the taskbar are tool windows; all have a title and a
-    // close box but no minimise or maximise button.
-    const Qt::WindowFlags kind = plan && !plan->inTaskbar ? Qt::Tool : Qt::Window;
-    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-}
+// A title and a close box but no minimise or maximise button.
+constexpr Qt::WindowFlags kFlags = Form88::kChildFlags | Qt::WindowCloseButtonHint;
 
 } // namespace
 
-InfoWindow::InfoWindow(const QString &name, QWidget *parent)
-    : QWidget(parent, flagsFor(findLayout(name))) {
+InfoWindow::InfoWindow(const QString &name, QWidget *parent) : QWidget(parent, kFlags) {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kCardWindowCaption));

@@ -104,6 +104,13 @@ int main(int argc, char **argv) {
     // sending the few kilobytes over the connection; a user's own setting wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // On a Wayland desktop the windows go through its X server (XWayland)
+    // when there is one: a Wayland client cannot place its windows, so there
+    // the title screen and the main window would not open centred over the
+    // backdrop, and each compositor would put them somewhere else. Without an
+    // X server the program runs on Wayland; a platform the user chose wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::name));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::version));

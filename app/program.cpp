@@ -9,6 +9,8 @@
 #include "platform/lineprinter.h"
 #include "platform/windowkit.h"
 
+#include <QEvent>
+
 Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, DataFolder data,
                  QObject *parent)
     : QObject(parent), m_printers(std::move(printers)), m_data(std::move(data)),
@@ -49,6 +51,8 @@ Form88 *Program::backdrop() {
         f = new Form88;
         registerWindow(f);
         connect(f, &Form88::activated, this, &Program::bringProgramToFront);
+        f->installEventFilter(this);
+        connect(f, &Form88::minimised, this, &Program::minimiseProgram);
     }
     return f;
 }
@@ -98,6 +102,7 @@ Corvan1 *Program::showTitleScreen() {
     title = new Corvan1(m_music, *backdrop(), m_data);
     registerWindow(title);
     connect(title, &Corvan1::leaving, this, &Program::showMainWindow);
+    title->installEventFilter(this);
     title->Form_Load();
     return title;
 }
@@ -105,9 +110,12 @@ Corvan1 *Program::showTitleScreen() {
 Form99 *Program::showMainWindow() {
     auto *f = qobject_cast<Form99 *>(window("Form99"));
     if (!f) {
-        f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers, m_data);
+        f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers, m_data,
+                       backdrop());
         registerWindow(f);
         connect(f, &Form99::exitRequested, this, &Program::ExitProgram);
+        f->installEventFilter(this);
+        connect(f, &Form99::minimised, this, &Program::minimiseProgram);
         connect(f, &Form99::infoWindowRequested, this, &Program::showInfoWindow);
         connect(f, &Form99::summaryRequested, this, &Program::showSummaryWindow);
         connect(f, &Form99::cardWindowOpened, this, &Program::registerWindow);
@@ -119,12 +127,12 @@ Form99 *Program::showMainWindow() {
 
 void Program::showInfoWindow(const QString &name) {
     if (InfoWindow::isInfoWindow(name))
-        showModeless(name, [name] { return new InfoWindow(name); });
+        showModeless(name, [this, name] { return new InfoWindow(name, backdrop()); });
 }
 
 void Program::showSummaryWindow() {
     if (m_session.isLaidOut())
-        showModeless("Summary", [this] { return new SummaryWindow(m_session); });
+        showModeless("Summary", [this] { return new SummaryWindow(m_session, backdrop()); });
 }
 
 void Program::showModeless(const QString &name, const std::function<QWidget *()> &make) {
@@ -145,7 +153,24 @@ void Program::showModeless(const QString &name, const std::function<QWidget *()>
     w->activateWindow();
 }
 
+// A close that the program did not start comes from the window manager (a
+// close box, Alt+F4) or the compositor. The backdrop, the title screen and the
+// main window have no close of their own: for them it means leaving, so it
+// runs the exit sequence, as Quit does. The title screen closes itself once it
+// has shown the main window.
+bool Program::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Close && !m_exiting &&
+        !(watched == window("Corvan1") && window("Form99"))) {
+        event->ignore();
+        // Queued: the window is still in the middle of its close.
+        QMetaObject::invokeMethod(this, &Program::ExitProgram, Qt::QueuedConnection);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void Program::ExitProgram() {
+    m_exiting = true; // the closes below are the program's own
     m_music.OFF();
     for (const QString &name : exitOrder()) {
         QWidget *w = window(name);
@@ -155,5 +180,14 @@ void Program::ExitProgram() {
         w->close();
     }
     m_cursorThemes.SetNormalCursor();
+    m_exiting = false;
     emit finished();
+}
+
+void Program::minimiseProgram() {
+    Form88 *back = backdrop();
+    for (QWidget *w : back->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow() && w->isVisible())
+            w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    back->setWindowState(back->windowState() | Qt::WindowMinimized);
 }

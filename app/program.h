@@ -66,10 +66,17 @@ class Program : public QObject {
     // while no reading is laid out.
     void showSummaryWindow();
 
+    // Minimises the backdrop and every window of the program shown above it;
+    // activating the backdrop again (its task-bar entry) brings them all back.
+    void minimiseProgram();
+
     // Music off, every open window closed in a fixed order, the normal cursor
     // restored, and finished() emitted.
     void ExitProgram();
     static const QStringList &exitOrder();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   signals:
     // The exit sequence closes this window now.
@@ -89,4 +96,5 @@ class Program : public QObject {
     reading::ReadingSession m_session;
     CardPictures m_cardPictures;
     QHash<QString, QPointer<QWidget>> m_windows;
+    bool m_exiting = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -190,14 +192,25 @@ class TestAppFoundation : public QObject {
         for (const char *c : {"", "picHolder", "Label1", "Label2", "Picture1", "Picture2",
                               "Picture3", "Credits", "lblMsg"})
             QTest::newRow(*c ? c : "window") << QString(c);
+        // What a screen reader offers in place of a click.
+        QTest::newRow("press action") << QString("press");
     }
     void everyTitleControlOpensTheMainWindow() {
         QFETCH(QString, control);
         QPointer<Corvan1> title = program().showTitleScreen();
         QVERIFY(program().backdrop()->isVisible());
-        QWidget *target = control.isEmpty() ? title.data() : title->findChild<QWidget *>(control);
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
+        if (control == "press") {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(title.data());
+            QVERIFY(face && face->actionInterface());
+            const QString press = QAccessibleActionInterface::pressAction();
+            QCOMPARE(face->actionInterface()->actionNames().value(0), press);
+            face->actionInterface()->doAction(press);
+        } else {
+            QWidget *target =
+                control.isEmpty() ? title.data() : title->findChild<QWidget *>(control);
+            QVERIFY(target);
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(2, 2));
+        }
         flushDeletes();
         QVERIFY(title.isNull());
         auto *main = qobject_cast<Form99 *>(program().window("Form99"));
@@ -294,28 +307,60 @@ class TestAppFoundation : public QObject {
         QCOMPARE(f->centralWidget()->size(), QSize(794, 615));
         QCOMPARE(f->windowTitle(), QString("Corvan Tarot - The Ostrane Arcane - Velwyn Edition"));
         Form88 *back = program().backdrop();
-        QVERIFY(!back->isEnabled());
         QVERIFY(!(back->windowFlags() & Qt::WindowCloseButtonHint));
         Corvan1 &title = *program().showTitleScreen();
         QVERIFY(!(title.windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(title.size(), QSize(794, 635));
+        // One family: every other window is a dialog of the backdrop, so that
+        // window managers keep it above the backdrop, and it takes input.
+        trigger(f, "BKing");
+        program().showInfoWindow("FAQ");
+        for (const char *name : {"Corvan1", "Form99", "Form5", "FAQ"}) {
+            QWidget *w = program().window(name);
+            QVERIFY2(w && w->windowType() == Qt::Dialog && w->parentWidget() == back &&
+                         w->isEnabled(),
+                     name);
+        }
     }
 
-    // A close asked for by the window manager (Alt+F4) leaves the main window
-    // and the title screen up: only Quit/Exit and the title click move on.
-    void windowManagerCannotClose() {
-        Form99 *f = program().showMainWindow();
-        QPointer<Corvan1> title = program().showTitleScreen();
-        for (QWidget *w : {static_cast<QWidget *>(f), static_cast<QWidget *>(title.data())}) {
-            QVERIFY(w->windowHandle());
-            // What the platform delivers when the window manager asks to close.
-            QCloseEvent request;
-            QCoreApplication::sendEvent(w->windowHandle(), &request);
-            flushDeletes();
-            QVERIFY2(!title.isNull() && w->isVisible(), qPrintable(w->objectName()));
+    // A close from the window manager (a close box, Alt+F4) on the backdrop,
+    // the title screen or the main window runs the exit sequence, as Quit does;
+    // on the card window or an information window it closes that window alone.
+    void windowManagerCloseEndsTheProgram_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("ends");
+        for (const char *w : {"Form88", "Corvan1", "Form99"})
+            QTest::newRow(w) << QString(w) << true;
+        for (const char *w : {"Form5", "FAQ"})
+            QTest::newRow(w) << QString(w) << false;
+    }
+    void windowManagerCloseEndsTheProgram() {
+        QFETCH(QString, window);
+        QFETCH(bool, ends);
+        QSignalSpy finished(&program(), &Program::finished);
+        if (window == "Corvan1") {
+            program().showTitleScreen();
+        } else {
+            Form99 *f = program().showMainWindow();
+            trigger(f, "BKing");
+            program().showInfoWindow("FAQ");
         }
-        trigger(f, "Quit"); // the program's own close still works
-        QVERIFY(!f->isVisible());
+        QPointer<QWidget> w = program().window(window);
+        QVERIFY(w && w->windowHandle());
+        // What the platform delivers when the window manager asks to close.
+        QCloseEvent request;
+        QCoreApplication::sendEvent(w->windowHandle(), &request);
+        flushDeletes();
+        if (ends) {
+            QTRY_COMPARE(finished.count(), 1);
+            for (const QString &name : Program::exitOrder())
+                QVERIFY2(!program().window(name) || !program().window(name)->isVisible(),
+                         qPrintable(name));
+        } else {
+            QVERIFY(w.isNull() || !w->isVisible());
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(program().window("Form99")->isVisible());
+        }
     }
 
     void controlsCarryAccessibleNames() {

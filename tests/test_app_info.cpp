@@ -1,5 +1,6 @@
 // The seven information windows: opening, bringing to the front, closing by a
 // click, the exit sequence, their layout and their fixed texts.
+#include "app/form88.h"
 #include "app/form99.h"
 #include "app/infowindow.h"
 #include "appfixture.h"
@@ -58,37 +59,36 @@ class TestAppInfo : public QObject {
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSize>("twipsSize");
-        QTest::addColumn<bool>("inTaskbar");
         QTest::addColumn<QRect>("headingTwips");
         QTest::addColumn<double>("points");
         // FAQ has no heading: its single label starts with the first question.
         QTest::newRow("FAQ") << "FAQ"
                              << "Label1"
                              << "1. Is or will the program be available in another language?"
-                             << QSize(5970, 7560) << false << QRect(120, 120, 5655, 7335) << 8.25;
+                             << QSize(5970, 7560) << QRect(120, 120, 5655, 7335) << 8.25;
         QTest::newRow("GD4") << "GD4"
                              << "Label3"
                              << "History of Corvan Tarot - The Ostrane Arcane" << QSize(6405, 6120)
-                             << true << QRect(240, 360, 5895, 375) << 9.75;
+                             << QRect(240, 360, 5895, 375) << 9.75;
         QTest::newRow("Form21") << "Form21"
                                 << "Label1"
-                                << "Problem Analysis" << QSize(6150, 6045) << true
+                                << "Problem Analysis" << QSize(6150, 6045)
                                 << QRect(240, 1320, 5775, 375) << 13.5;
         QTest::newRow("Form2") << "Form2"
                                << "Label2"
                                << "This program uses the following files: " << QSize(6030, 6105)
-                               << true << QRect(120, 720, 5655, 255) << 9.75;
+                               << QRect(120, 720, 5655, 255) << 9.75;
         QTest::newRow("Form19") << "Form19"
                                 << "Label1"
-                                << "Installation Instructions" << QSize(6045, 6075) << true
+                                << "Installation Instructions" << QSize(6045, 6075)
                                 << QRect(480, 1800, 5055, 495) << 13.5;
         QTest::newRow("RHelp") << "RHelp"
                                << "Label1"
                                << "  Use the following steps to read your cards:"
-                               << QSize(6045, 7560) << false << QRect(120, 120, 5535, 375) << 9.75;
+                               << QSize(6045, 7560) << QRect(120, 120, 5535, 375) << 9.75;
         QTest::newRow("GD2") << "GD2"
                              << "Label1"
-                             << "Credits" << QSize(5760, 6060) << true << QRect(480, 240, 4935, 495)
+                             << "Credits" << QSize(5760, 6060) << QRect(480, 240, 4935, 495)
                              << 13.5;
     }
     void opensWithHeading() {
@@ -96,7 +96,6 @@ class TestAppInfo : public QObject {
         QFETCH(QString, heading);
         QFETCH(QString, text);
         QFETCH(QSize, twipsSize);
-        QFETCH(bool, inTaskbar);
         QFETCH(QRect, headingTwips);
         QFETCH(double, points);
 
@@ -114,7 +113,9 @@ class TestAppInfo : public QObject {
         QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), false);
         QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), false);
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QCOMPARE(w->windowType() == Qt::Tool, !inTaskbar);
+        // One of the program's windows, above the backdrop and out of the task bar.
+        QCOMPARE(w->windowType(), Qt::Dialog);
+        QCOMPARE(w->parentWidget(), prog().backdrop());
 
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
         // Centred on the screen, give or take the platform's window frame.

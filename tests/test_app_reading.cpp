@@ -23,6 +23,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -108,6 +110,34 @@ class TestAppReading : public QObject {
 
     // The menu offers the spreads of the table in their menu order, one
     // checked, and check marks follow the session alone.
+    // "Shuffle and Lay Cards" and "End Reading" take each other's place under
+    // the pointer. The second press of a double-click does not reach the
+    // button that has just appeared, either way round; the keyboard and
+    // assistive tools are not held back, and once the double-click time has
+    // passed a press counts again.
+    void swappedButtonsWaitOutADoubleClick() {
+        QStyleHints *hints = QGuiApplication::styleHints();
+        const auto restore = qScopeGuard([hints, saved = hints->mouseDoubleClickInterval()] {
+            hints->setMouseDoubleClickInterval(saved);
+        });
+        const auto laidOut = [this] { return f->Command20->isVisible(); };
+        hints->setMouseDoubleClickInterval(0);
+        QTest::mouseClick(f->Command19, Qt::LeftButton);
+        QVERIFY(laidOut());
+        hints->setMouseDoubleClickInterval(60000); // every later press falls inside it
+        QTest::mouseDClick(f->Command20, Qt::LeftButton);
+        QVERIFY2(laidOut(), "End Reading took the second press of a double-click");
+        f->Command20->click();
+        QVERIFY(!laidOut());
+        QTest::mouseClick(f->Command19, Qt::LeftButton);
+        QVERIFY2(!laidOut(), "Shuffle and Lay Cards took a press right after End Reading");
+        QTest::keyClick(f->Command19, Qt::Key_Space);
+        QVERIFY(laidOut());
+        hints->setMouseDoubleClickInterval(0);
+        QTest::mouseClick(f->Command20, Qt::LeftButton);
+        QVERIFY(!laidOut());
+    }
+
     void menusFollowTheSession() {
         const QList<QAction *> items = f->action("Card_Spread")->menu()->actions();
         QCOMPARE(items.size(), int(content::spreads().size()));

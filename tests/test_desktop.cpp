@@ -140,7 +140,6 @@ class TestDesktop : public QObject {
         QVERIFY(back.windowFlags() & Qt::WindowStaysOnBottomHint);
         QVERIFY(!(back.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
-        QVERIFY(!back.isEnabled());
     }
 
     // A click on the backdrop activates it; it hands the activation to the front
