@@ -7,6 +7,7 @@
 #include "platform/twips.h"
 #include "platform/windowkit.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -77,17 +78,24 @@ void Form5::describePicture() {
     Picture5->setAccessibleDescription(Text3->text() + ", " + QString::fromUtf8(way));
 }
 
-void Form5::showAndRaise() {
+void Form5::showAndRaise(std::optional<QPoint> place) {
     if (!m_shownOnce) {
         m_shownOnce = true;
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect avail = screen->availableGeometry();
-            move(avail.center() - rect().center());
-        }
+        if (place)
+            move(*place);
+        else if (QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+        m_placed = pos();
     }
     // Minimised by the window manager, it comes back normal with its new content.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
+}
+
+void Form5::closeEvent(QCloseEvent *event) {
+    QWidget::closeEvent(event);
+    if (m_shownOnce && pos() != m_placed)
+        emit movedTo(pos());
 }

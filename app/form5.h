@@ -4,7 +4,10 @@
 // of its own; every opening writes all of it. A click on a text or the
 // background closes it; a click on the picture turns the picture over.
 #include <QLabel>
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 class PictureBox;
 
@@ -26,14 +29,21 @@ class Form5 : public QWidget {
     // Tells screen readers the card's number-name and which way up its
     // picture stands now.
     void describePicture();
-    // Shows the window, centred when it is newly opened, and brings it to the front.
-    void showAndRaise();
+    // Shows the window and brings it to the front; newly opened, it stands at
+    // place, or centred on the screen without one.
+    void showAndRaise(std::optional<QPoint> place = std::nullopt);
 
   signals:
     void pictureClicked();
+    // Closed elsewhere than where it opened: the user moved it there.
+    void movedTo(QPoint topLeft);
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
 
   private:
     QLabel *makeBox(const char *name, int left, int top, int width, int height, const QFont &font,
                     QColor colour, bool multiLine);
     bool m_shownOnce = false;
+    QPoint m_placed; // where it opened
 };

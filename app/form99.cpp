@@ -571,9 +571,11 @@ Form5 *Form99::ensureForm5() {
         // One of the program's windows, like this one: the backdrop's child.
         m_form5 = new Form5(parentWidget());
         connect(m_form5, &Form5::pictureClicked, this, &Form99::Rotate);
+        connect(m_form5, &Form5::movedTo, this,
+                [this](QPoint place) { m_cardWindowPlace = place; });
         emit cardWindowOpened(m_form5);
     }
-    m_form5->showAndRaise();
+    m_form5->showAndRaise(m_cardWindowPlace);
     return m_form5;
 }
 

@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <array>
+#include <optional>
 
 class CursorThemes;
 class GifAnimation;
@@ -137,6 +138,8 @@ class Form99 : public QMainWindow {
     QActionGroup *m_trackGroup;
     QActionGroup *m_musicGroup;
     QPointer<Form5> m_form5;
+    // Where the user last moved the card reading window, for the rest of the run.
+    std::optional<QPoint> m_cardWindowPlace;
     // Since "End Reading" and "Shuffle and Lay Cards" last took each other's place.
     QElapsedTimer m_buttonsSwapped;
 };

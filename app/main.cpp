@@ -91,6 +91,14 @@ int main(int argc, char **argv) {
     if (!data)
         return 1;
 
+    // On a Wayland desktop the windows go through its X server (XWayland)
+    // when there is one: a Wayland client cannot place its windows, so there
+    // the title screen and the main window would not open centred over the
+    // backdrop, and each compositor would put them somewhere else. Without an
+    // X server the program runs on Wayland; a platform the user chose wins.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+
     // Qt aborts when no display can be opened; one line and status 1 instead.
     if (const QString why = displaycheck::problem(line.platform, line.display); !why.isEmpty()) {
         complain(QStringLiteral("cannot open a display: %1").arg(why));
@@ -104,13 +112,6 @@ int main(int argc, char **argv) {
     // sending the few kilobytes over the connection; a user's own setting wins.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    // On a Wayland desktop the windows go through its X server (XWayland)
-    // when there is one: a Wayland client cannot place its windows, so there
-    // the title screen and the main window would not open centred over the
-    // backdrop, and each compositor would put them somewhere else. Without an
-    // X server the program runs on Wayland; a platform the user chose wins.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromUtf8(identity::name));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::version));

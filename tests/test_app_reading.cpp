@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -358,6 +359,33 @@ class TestAppReading : public QObject {
         QCOMPARE(w->Text3->text(), QString("5 - The Hierophant"));
         QCOMPARE(messages, 0);
         QDir::setCurrent(data);
+    }
+
+    // The card reading window opens centred until the user moves it; from then
+    // on it opens where the user left it, for a tile and a Cards item alike.
+    void cardWindowKeepsTheUsersPlace() {
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        const auto reopen = [this](const char *how) {
+            if (f->form5())
+                f->form5()->close();
+            flushDeletes();
+            if (QByteArray(how) == "tile")
+                f->openPosition(2);
+            else
+                trigger("Fool");
+            return f->form5();
+        };
+        layOut({1, 2}, {1, 1});
+        f->openPosition(1);
+        QVERIFY((f->form5()->geometry().center() - centre).manhattanLength() <= 10);
+        QVERIFY((reopen("tile")->geometry().center() - centre).manhattanLength() <= 10);
+
+        const QPoint dragged = f->form5()->pos() - QPoint(150, 90);
+        f->form5()->move(dragged); // what a drag by the title bar does
+        QCOMPARE(reopen("tile")->pos(), dragged);
+        QCOMPARE(reopen("Cards item")->pos(), dragged);
+        f->form5()->move(dragged + QPoint(40, 0));
+        QCOMPARE(reopen("tile")->pos(), dragged + QPoint(40, 0));
     }
 
     void closedWindowIsNotReused() {
