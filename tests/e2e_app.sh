@@ -8,9 +8,9 @@
 # With VELWYN_E2E_WM=openbox the same path runs under a window manager, and
 # the desktop checks that only a window manager can show run as well: the
 # backdrop stays behind the program's windows when it is clicked, a minimised
-# card window comes back when a tile is pressed, a minimised main window comes
-# back when the backdrop is clicked, and no window offers a button that the
-# program's hints do not state.
+# card window comes back when a tile is pressed, minimising the main window
+# minimises the program and activating the backdrop brings it back, and no
+# window offers a button that the program's hints do not state.
 set -euo pipefail
 : "${VELWYN_BUILD_DIR:?}" "${VELWYN_DATA_DIR:?}"
 
@@ -115,14 +115,13 @@ sleep 0.5
 check "a click on the backdrop leaves the main window in front" wait_until 20 above "$main_w" "$backdrop"
 
 if [ "$wm" != none ]; then
-    # Minimised anyway, the main window comes back: at once when the window
-    # manager hands the focus to the backdrop, else when the backdrop is clicked.
+    # Minimised anyway, the main window takes the whole program with it, and
+    # the backdrop's task-bar entry (which activates it) brings it all back.
     x xdotool windowminimize "$main_w" || true
-    sleep 1
-    if iconic "$main_w"; then
-        x xdotool mousemove 8 $((${screen#* } - 8)) click 1
-    fi
-    check "a minimised main window comes back in front of the backdrop" \
+    check "minimising the main window minimises the program" \
+        wait_until 30 eval "iconic $main_w && iconic $backdrop"
+    x xdotool windowactivate "$backdrop" 2>/dev/null || true
+    check "activating the backdrop brings the main window back in front of it" \
         wait_until 30 eval "! iconic $main_w && shown $main_w && above $main_w $backdrop"
 fi
 
