@@ -1,5 +1,10 @@
 #include "media/gifdecoder.h"
 
+#include "platform/imagelimit.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -431,4 +436,13 @@ std::optional<QImage> decodeGifImage(QByteArrayView gif) {
     if (paintsInOrder)
         canvas.clearAfter(lastRow);
     return image;
+}
+
+QImage readGifImage(QByteArrayView gif) {
+    imagelimit::limitQtReaders();
+    QByteArray bytes = QByteArray::fromRawData(gif.data(), gif.size());
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, "gif");
+    return reader.read();
 }

@@ -20,3 +20,7 @@
 
 // The decoded image, or nothing when the bytes are left to Qt's reader.
 std::optional<QImage> decodeGifImage(QByteArrayView gif);
+
+// Qt's reader on the same bytes, under the program's allocation limit; a null
+// image when it fails or the picture would pass the limit.
+QImage readGifImage(QByteArrayView gif);

@@ -7,11 +7,9 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,17 +35,14 @@ void reportError(const ImageArray &array, LoadError error) {
 // Real animations are a few hundred kilobytes; anything far larger is not one.
 constexpr qint64 MaxGifFileBytes = 16 * 1024 * 1024;
 
-// Frame n as placedGifFrame lays it out. The program's own decoder gives Qt's
-// reader's picture without a reader per frame; what it leaves, damaged data
-// mostly, goes through Qt's reader.
+// Frame n as placedGifFrame lays it out, on the canvas the cut counted. The
+// program's own decoder gives Qt's reader's picture without a reader per
+// frame; what it leaves, damaged data mostly, goes through Qt's reader.
 QImage decode(QByteArrayView buf, const GifCut &cut, int n) {
-    QByteArray gif = placedGifFrame(buf, cut, n);
+    const QByteArray gif = placedGifFrame(buf, cut, n);
     if (std::optional<QImage> image = decodeGifImage(gif))
         return std::move(*image);
-    QBuffer device(&gif);
-    device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device, "gif");
-    return reader.read();
+    return readGifImage(gif);
 }
 
 // The twin of an animation at twice the pixel density, used only when it holds
@@ -80,7 +75,7 @@ std::optional<SharpFrames> readSharp(const QString &sharpFileName, const GifCut 
 // decodes to twice the stated frame's size, else from the stated file.
 QPixmap framePicture(QByteArrayView buf, const GifCut &cut, const SharpFrames *sharp, int n) {
     if (sharp) {
-        const QSize size = n == 0 ? cut.screen : cut.frames[n].rect.size();
+        const QSize size = cut.frames[n].canvas;
         QImage image = decode(sharp->bytes, sharp->cut, n);
         if (!image.isNull() && image.size() == size * 2) {
             QPixmap picture = QPixmap::fromImage(std::move(image));

@@ -64,15 +64,17 @@ template <typename Work> qint64 peakGrowthKb(Work &&work) {
     return statusKb("VmHWM") - before;
 }
 
-// GIF files of one-pixel frames on a logical screen of the given size, with an
-// optional comment of `commentBytes` before the first frame.
+// GIF files of frames of one pixel's data on a logical screen of the given
+// size, with an optional comment of `commentBytes` before the first frame,
+// Graphic Control Extensions whose first block is `gceSize` bytes, and every
+// frame at `at` (by default, small offsets that vary).
 void putWord(QByteArray &b, int v) {
     b += char(v & 0xFF);
     b += char((v >> 8) & 0xFF);
 }
 
 QByteArray gif(int screenW, int screenH, int frames, int commentBytes = 0,
-               QSize frameSize = QSize(1, 1)) {
+               QSize frameSize = QSize(1, 1), int gceSize = 4, QPoint at = QPoint(-1, -1)) {
     QByteArray b("GIF89a");
     putWord(b, screenW);
     putWord(b, screenH);
@@ -90,12 +92,15 @@ QByteArray gif(int screenW, int screenH, int frames, int commentBytes = 0,
     }
     b += QByteArray::fromHex("21FF0B4E45545343415045322E300301000000");
     for (int i = 0; i < frames; ++i) {
-        b += QByteArray::fromHex("21F90400");
+        b += QByteArray::fromHex("21F9");
+        b += char(gceSize);
+        b += char(0);
         putWord(b, 10);
-        b += QByteArray::fromHex("0000"
+        b += QByteArray(gceSize - 3, '\0');
+        b += QByteArray::fromHex("00"
                                  "2C");
-        putWord(b, i % 7);
-        putWord(b, i % 5);
+        putWord(b, at.x() < 0 ? i % 7 : at.x());
+        putWord(b, at.y() < 0 ? i % 5 : at.y());
         putWord(b, frameSize.width());
         putWord(b, frameSize.height());
         // One pixel of colour 0: clear code, 0, end code in 3-bit codes.
@@ -201,6 +206,20 @@ class TestMediaBounds : public QObject {
         QTest::newRow("frame of 60000 x 60000 pixels")
             << gif(16, 16, 2, 0, QSize(60000, 60000)) << 1 << tooLarge << QSize();
         QTest::newRow("1025 frames") << gif(16, 16, 1025) << 1 << tooLarge << QSize();
+        // Once, a control extension longer than 4 bytes hid each frame's size
+        // from the count and Qt's reader decoded it in full (146 MB a frame).
+        QTest::newRow("ten 5792 x 5792 frames behind 14-byte control extensions")
+            << gif(16, 16, 10, 0, QSize(5792, 5792), 14) << 1 << tooLarge << QSize();
+        QTest::newRow("17 frames of 1024 x 1024 behind 14-byte control extensions")
+            << gif(1024, 1024, 17, 0, QSize(1024, 1024), 14) << 1 << tooLarge << QSize();
+        // Once, frame 1 counted 1,600 pixels and was decoded on 5792 x 5792.
+        QTest::newRow("0 x 0 screen, 40 x 40 frame at (5752, 5752)")
+            << gif(0, 0, 1, 0, QSize(40, 40), 4, QPoint(5752, 5752)) << 1 << tooLarge << QSize();
+        QTest::newRow("0 x 0 screen, 40 x 40 frame at (100, 100)")
+            << gif(0, 0, 1, 0, QSize(40, 40), 4, QPoint(100, 100)) << 1 << QString()
+            << QSize(140, 140);
+        QTest::newRow("14-byte control extensions, 40 x 40 frames")
+            << gif(40, 40, 3, 0, QSize(40, 40), 14) << 3 << QString() << QSize(40, 40);
         // Within the limits: frames 2 on are decoded onto their own pixel.
         QTest::newRow("200 frames on a 2048 x 2048 screen")
             << gif(2048, 2048, 200) << 200 << QString() << QSize(1, 1);

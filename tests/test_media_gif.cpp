@@ -26,6 +26,7 @@ struct FrameSpec {
     int x = 0, y = 0, w = 16, h = 24;
     int colour = 0;
     bool gce = true;
+    int gceSize = 4;      // bytes of the extension's first block; beyond 4, padding
     QByteArray extraData; // further data sub-block after the LZW data
 };
 
@@ -83,9 +84,11 @@ QByteArray gifFile(const FileSpec &fixture) {
         b += QByteArray::fromHex("21FF0B4E45545343415045322E300301000000");
     for (const FrameSpec &f : fixture.frames) {
         if (f.gce) {
-            b += QByteArray::fromHex("21F90400");
-            putWord(b, f.delay);
+            b += QByteArray::fromHex("21F9");
+            b += char(f.gceSize);
             b += char(0);
+            putWord(b, f.delay);
+            b += QByteArray(f.gceSize - 3, '\0');
             b += char(0);
         }
         b += char(0x2C);
@@ -135,13 +138,14 @@ FileSpec frames(QList<FrameSpec> list) {
 }
 
 // Marker bytes inside a data sub-block that the LZW decoder ignores: a false frame
-// with a delay of 7 and an offset of (3, 4) as far as the byte search can tell.
-const QByteArray kFalseMarker = QByteArray::fromHex("0021F90400070000002C03000400");
+// with a delay of 7 and a 1 x 1 image at (3, 4) as far as the byte search can tell.
+const QByteArray kFalseMarker = QByteArray::fromHex("0021F90400070000002C030004000100010000");
 
 struct Expected {
     QList<int> delays;
     QList<QPoint> offsets;
     GifCutFailure failure = GifCutFailure::None;
+    QList<QSize> canvases = {}; // what each frame is decoded onto; empty: not checked
 };
 
 QList<QPoint> noOffsets(int n) {
@@ -238,14 +242,29 @@ class TestMediaGif : public QObject {
         FileSpec inData = frames({{10}, {20, 0, 0, 2, 2, 1}});
         inData.frames[0].extraData = kFalseMarker;
         QTest::newRow("marker inside image data")
-            << gifFile(inData) << Expected{{100, 70, 200}, {{0, 0}, {3, 4}, {0, 0}}};
+            << gifFile(inData)
+            << Expected{{100, 70, 200}, {{0, 0}, {3, 4}, {0, 0}}, {}, {{16, 24}, {1, 1}, {2, 2}}};
 
         // Without the loop extension the first extension follows the palette's last
-        // byte (0xFF), so the head swallows frame 1 and frame 2 comes first.
+        // byte (0xFF), so the head swallows frame 1 and frame 2 comes first. Each
+        // one-frame GIF then holds frame 1's image first, which is what decodes.
         FileSpec noLoop = threeFrames();
         noLoop.loopExtension = false;
         QTest::newRow("first extension not after 0x00")
-            << gifFile(noLoop) << Expected{{500, 10}, {{0, 0}, {1, 2}}};
+            << gifFile(noLoop) << Expected{{500, 10}, {{0, 0}, {0, 0}}, {}, {{16, 24}, {16, 24}}};
+
+        // The image is found by the blocks' own lengths, wherever the extension
+        // puts it; frame 1 is decoded on the screen, the others on their own size.
+        FileSpec longControl = threeFrames();
+        for (FrameSpec &f : longControl.frames)
+            f.gceSize = 14;
+        QTest::newRow("graphic control extensions of 14 bytes")
+            << gifFile(longControl)
+            << Expected{{100, 500, 10}, {{0, 0}, {10, 20}, {1, 2}}, {}, {{16, 24}, {2, 3}, {4, 4}}};
+        FileSpec zeroScreen = frames({{10, 5, 6, 2, 2}, {20, 1, 1, 3, 3}});
+        zeroScreen.screen = QSize(0, 0);
+        QTest::newRow("screen of 0 x 0 takes frame 1's extent")
+            << gifFile(zeroScreen) << Expected{{100, 200}, {{0, 0}, {1, 1}}, {}, {{7, 8}, {3, 3}}};
 
         const QByteArray full = gifFile(threeFrames());
         const qsizetype third = full.lastIndexOf(QByteArray::fromHex("0021F9"));
@@ -263,12 +282,16 @@ class TestMediaGif : public QObject {
         QCOMPARE(cut.failure, expected.failure);
         QList<int> delays;
         QList<QPoint> offsets;
+        QList<QSize> canvases;
         for (const GifPiece &p : cut.frames) {
             delays << p.delayMs;
             offsets << p.rect.topLeft();
+            canvases << p.canvas;
         }
         QCOMPARE(delays, expected.delays);
         QCOMPARE(offsets, expected.offsets);
+        if (!expected.canvases.isEmpty())
+            QCOMPARE(canvases, expected.canvases);
     }
 
     // Each piece is the head (up to the first marker's 0x00 0x21) plus the bytes from

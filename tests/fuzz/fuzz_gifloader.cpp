@@ -1,12 +1,23 @@
 // The GIF loader as a window runs it: the input is "Title1.gif" in the working
 // folder, loaded into an image array; message boxes are captured, not shown.
+// The frames it keeps hold no more pixels than the cut counted for each, and
+// no more than the budget together.
 #include "fuzzfile.h"
+#include "media/gifcutter.h"
 #include "media/imagearray.h"
 #include "media/modanigif.h"
 #include "platform/messagebox.h"
 
 #include <QApplication>
 #include <QWidget>
+
+#include <cstdlib>
+
+namespace {
+qint64 pixels(QSize size) {
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzzfile::application<QApplication>();
@@ -24,5 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     modAniGif::LoadGifFrames("Title1.gif", array);
     modAniGif::LastFrame1 = modAniGif::LastFrame2 = modAniGif::LastFrame3 = 0;
     modAniGif::LastFrame4 = 0;
+
+    const GifCut cut =
+        cutGifFrames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    qint64 kept = 0;
+    for (int i = 0; i < array.count(); ++i) {
+        const qint64 frame = pixels(array.picture(i).size());
+        const qint64 counted = i < cut.frames.size() ? pixels(cut.frames[i].canvas) : 0;
+        if (frame > counted)
+            std::abort();
+        kept += frame;
+    }
+    if (kept > GifLimits::MaxTotalPixels)
+        std::abort();
     return 0;
 }
