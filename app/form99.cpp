@@ -40,6 +40,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QStyleHints>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -112,8 +113,7 @@ QString proposedPdfPath(const content::Spread &spread) {
 } // namespace
 
 Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-               const CardPictures &pictures, PrinterFactory printers, DataFolder data,
-               QWidget *parent)
+               CardPictures &pictures, PrinterFactory printers, DataFolder data, QWidget *parent)
     : QMainWindow(parent, Form88::kChildFlags), m_session(session), m_music(music),
       m_cursors(cursors), m_pictures(pictures), m_printers(std::move(printers)),
       m_data(std::move(data)) {
@@ -379,6 +379,8 @@ void Form99::connectSession() {
     connect(&m_session, &reading::ReadingSession::laidOutChanged, this, &Form99::readingLaidOut);
     connect(&m_session, &reading::ReadingSession::dealt, this, &Form99::readingDealt);
     connect(&m_music, &MusicPlayer::checkMarksChanged, this, &Form99::syncMusicChecks);
+    connect(&m_pictures, &CardPictures::pictureRead, this, &Form99::ownPictureRead);
+    connect(&m_pictures, &CardPictures::problemFound, this, &Form99::showDeckProblem);
 }
 
 QAction *Form99::action(const QString &name) const {
@@ -480,6 +482,23 @@ void Form99::Form_Load() {
     startCandles();
     SetStartDefaults();
     startCursorTheme();
+    // A problem found with the user's deck before this window existed is shown
+    // once the window is on the screen.
+    if (!m_pictures.problems().isEmpty())
+        QTimer::singleShot(0, this, [this] { showDeckProblem(m_pictures.problems().first()); });
+}
+
+// The first problem with the user's deck, in a box that leaves the window
+// usable; the rest go to standard error only, where every problem goes.
+void Form99::showDeckProblem(const QString &message) {
+    if (m_deckProblemShown)
+        return;
+    m_deckProblemShown = true;
+    QString sentence = message;
+    if (!sentence.isEmpty())
+        sentence[0] = sentence[0].toUpper();
+    messagebox::showNonModal(this, QCoreApplication::applicationName(), sentence + '.',
+                             messagebox::Icon::Warning);
 }
 
 void Form99::startCandles() {
@@ -601,10 +620,8 @@ void Form99::showCard(const reading::CardView &view) {
 }
 
 void Form99::Image1(const reading::CardView &view) {
-    // A missing or unreadable picture leaves the box as it was, without a message.
-    m_form5->Picture5->loadPicture(m_pictures.path(view.card));
-    if (view.reversed)
-        Rotate();
+    m_pendingCard = 0;
+    drawPicture(view.card, view.reversed);
 }
 
 void Form99::Rhead1(const reading::CardView &view) {
@@ -624,7 +641,43 @@ void Form99::Whatmean(const reading::CardView &view) {
     m_form5->Text5->setText(qs(view.interpretation));
 }
 
+// A built-in picture is read at once; a missing or unreadable one leaves the
+// box as it was, without a message. The user's own picture is read in the
+// background the first time: the box stays empty until it is in, so no other
+// card's picture shows under this card's name, and a picture that cannot be
+// read gives way to the built-in one.
+void Form99::drawPicture(int card, bool turned) {
+    PictureBox *box = m_form5->Picture5;
+    if (m_pictures.isOwn(card)) {
+        const CardPictures::Picture own = m_pictures.ownPicture(card, box->pixelSize());
+        if (own.state == CardPictures::State::Pending) {
+            box->clear();
+            m_pendingCard = card;
+            m_pendingTurned = turned;
+            return;
+        }
+        if (own.state == CardPictures::State::Ready)
+            box->setPicture(own.image);
+        else if (!box->loadPicture(m_pictures.builtInPath(card)))
+            box->clear();
+    } else {
+        box->loadPicture(m_pictures.path(card));
+    }
+    if (turned)
+        m_form5->Rotate();
+}
+
+void Form99::ownPictureRead(int card) {
+    if (card != m_pendingCard || !m_form5 || m_form5->isHidden())
+        return;
+    m_pendingCard = 0;
+    drawPicture(card, m_pendingTurned);
+    m_form5->describePicture();
+}
+
 void Form99::Rotate() {
+    // A picture still being read is drawn turned the other way when it comes.
+    m_pendingTurned = !m_pendingTurned;
     if (m_form5)
         m_form5->Rotate();
 }

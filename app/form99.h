@@ -36,7 +36,7 @@ class Form99 : public QMainWindow {
     // pictures: where each card's picture is read from (the built-in deck or
     // the user's own); data: the folder the candles are read from.
     Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-           const CardPictures &pictures, PrinterFactory printers, DataFolder data = DataFolder(),
+           CardPictures &pictures, PrinterFactory printers, DataFolder data = DataFolder(),
            QWidget *parent = nullptr);
 
     // The load: candles, start defaults, Blue cursor theme; each step on its own.
@@ -120,6 +120,9 @@ class Form99 : public QMainWindow {
     void showCard(const reading::CardView &view);
     // The steps of one opening of the card reading window.
     void Image1(const reading::CardView &view);
+    void drawPicture(int card, bool turned);
+    void ownPictureRead(int card);
+    void showDeckProblem(const QString &message);
     void Rhead1(const reading::CardView &view);
     void CardSetup(const reading::CardView &view);
     void Whatmean(const reading::CardView &view);
@@ -128,7 +131,10 @@ class Form99 : public QMainWindow {
     reading::ReadingSession &m_session;
     MusicPlayer &m_music;
     CursorThemes &m_cursors;
-    const CardPictures &m_pictures;
+    CardPictures &m_pictures;
+    int m_pendingCard = 0; // the card whose own picture the box waits for
+    bool m_pendingTurned = false;
+    bool m_deckProblemShown = false;
     PrinterFactory m_printers;
     DataFolder m_data;
     QActionGroup *m_deckGroup;

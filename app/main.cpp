@@ -130,10 +130,11 @@ int main(int argc, char **argv) {
         []() -> std::unique_ptr<LinePrinter> { return QtLinePrinter::systemDefault(); }, *data);
     QObject::connect(&program, &Program::finished, &app, [] { QCoreApplication::exit(0); });
 
-    // Messages name the deck folder as given, not by the path it is reached by.
+    // Every problem with the user's deck goes to standard error as it is found
+    // (the main window shows the first one as well), naming the folder as given.
+    QObject::connect(&program.cardPictures(), &CardPictures::problemFound, &complain);
     if (!options.deckFolder.isEmpty())
-        for (QString message : program.cardPictures().useDeck(options.deckFolder))
-            complain(message.replace(deckArgument.path(), deckArgument.shownName()));
+        program.cardPictures().useDeck(options.deckFolder, deckArgument.shownName());
     program.showTitleScreen();
     return app.exec();
 }

@@ -11,18 +11,22 @@
 
 #include <QEvent>
 
+namespace {
+QStringList cardFiles(const DataFolder &data) {
+    QStringList files;
+    for (int card = 1; card <= content::kCardCount; ++card)
+        files << data.filePath(QString::fromStdString(content::pictureFileName(card)));
+    return files;
+}
+} // namespace
+
 Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, DataFolder data,
                  QObject *parent)
     : QObject(parent), m_printers(std::move(printers)), m_data(std::move(data)),
       m_cursorThemes(m_cursor, m_data),
       m_music(
           plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }, m_data),
-      m_session(random) {
-    QStringList cardFiles;
-    for (int card = 1; card <= content::kCardCount; ++card)
-        cardFiles << m_data.filePath(QString::fromStdString(content::pictureFileName(card)));
-    m_cardPictures = CardPictures(cardFiles);
-}
+      m_session(random), m_cardPictures(cardFiles(m_data)) {}
 
 Program::~Program() {
     // The player stops before the windows go, as in the exit sequence.

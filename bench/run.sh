@@ -196,6 +196,8 @@ for _ in 1 2 3; do
 done
 say "tile clicks"
 (cd "$data" && "$build/bench/bench_click" 4) >"$work/click" 2>>"$work/click.err"
+say "tile clicks, deck of photos"
+(cd "$data" && "$build/bench/bench_click" 4 --photos) >"$work/click-photos" 2>>"$work/click.err"
 say "print"
 print_ms=$("$build/bench/bench_print" | sed -n 's/.*median \([0-9.]*\) ms.*/\1/p')
 
@@ -207,7 +209,8 @@ gifs=$(field "$work/title" gifs_ready | median)
 gifs_on_path=$(field "$work/title" gifs_before_paint | sort -g | tail -1)
 sound_path=$(field "$work/title" sound_on_path | sort -g | tail -1)
 sound_ready=$(field "$work/title" sound_ready | median)
-read -r click_med click_first click_worst click_n <"$work/click"
+read -r click_med click_first click_worst click_n click_again _ <"$work/click"
+read -r _ _ photo_worst _ photo_again photo_firsts <"$work/click-photos"
 
 # --- the table
 row() { # figure ours floor ratio goal met
@@ -241,11 +244,14 @@ row "sound start on the GUI thread before paint" "${sound_path} ms" "0 ms" "-" "
 row "full Zodiac print job to PDF (median)" "${print_ms} ms" "-" "-" "<= 150 ms" "$(met "$print_ms <= 150")"
 r=$(ratio "$click_med" 16.7)
 row "tile click to card window painted (median)" "${click_med} ms" "16.7 ms" "$r" "<= 8 ms" "$(met "$click_med <= 8")"
+r=$(ratio "$photo_again" "$click_again")
+row "tile click to card window, deck of 4000 x 6000 photos" "${photo_again} ms" "${click_again} ms" "$r" "ratio <= 2 after the first open" "$(met "$r <= 2")"
 echo
 echo "start-up samples (ms): ours $(tr '\n' ' ' <"$work/start-ours")| bare $(tr '\n' ' ' <"$work/start-bare")"
 echo "memory (MB): after ${settle} s ${rss_first}, at the end ${rss_last}, highest ${rss_max}"
 echo "decoding floor: openmpt123 --render Luna1.xm: ${render_cpu} CPU s for ${render_len} s of audio"
 echo "tile clicks: ${click_n} clicks, first (window made) ${click_first} ms, worst after it ${click_worst} ms"
+echo "tile clicks, photo deck: first opening of a card (photo read) median ${photo_firsts} ms, worst click ${photo_worst} ms"
 echo "title load (ms, 3 runs):"; sed 's/^/  /' "$work/title"
 echo "threads, title screen:"; sort -k2 -g -r "$work/threads-title" 2>/dev/null | head -6 || true
 echo "threads, main window:"; sort -k2 -g -r "$work/threads-main" 2>/dev/null | head -6 || true

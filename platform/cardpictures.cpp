@@ -1,55 +1,160 @@
 #include "platform/cardpictures.h"
 
+#include "platform/datafile.h"
+#include "platform/imagelimit.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
-CardPictures::CardPictures(QStringList builtIn) : m_builtIn(std::move(builtIn)) {}
+namespace {
 
-QStringList CardPictures::useDeck(const QString &folder) {
+// Pictures kept fitted into the box: the whole deck at the box's usual size.
+constexpr int kKeptPixels = 8 * 1024 * 1024;
+
+// Reads the picture at path fitted into box, keeping its proportions, so that
+// a large photo costs the box rather than the photo (JPEG is decoded at the
+// reduced size itself); a picture smaller than the box is read as it is. Null
+// when the file is no regular file, or no picture that Qt decodes within its
+// allocation limit. Any thread.
+QImage readFitted(const QString &path, QSize box) {
+    QFile file;
+    if (!datafile::openRegular(path, file))
+        return {};
+    imagelimit::limitQtReaders();
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && size.isEmpty())
+        return {};
+    // The box as the stored picture stands: turned when the file asks to be
+    // shown turned a quarter.
+    QSize fit = box;
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        fit.transpose();
+    if (size.isValid() && (size.width() > fit.width() || size.height() > fit.height()))
+        reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return reader.read();
+}
+
+} // namespace
+
+CardPictures::CardPictures(QStringList builtIn, QObject *parent)
+    : QObject(parent), m_builtIn(std::move(builtIn)), m_ready(kKeptPixels) {
+    m_pool.setMaxThreadCount(1);
+}
+
+CardPictures::~CardPictures() {
+    m_pool.waitForDone();
+}
+
+void CardPictures::useDeck(const QString &folder, const QString &shownName) {
     const QFileInfo info(folder);
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (!info.isDir() || !info.isReadable() || !info.isExecutable())
-        return {
-            QStringLiteral("cannot read the deck folder %1; using the built-in cards").arg(shown)};
+    m_deckFolder = QDir(info.absoluteFilePath()).path();
+    m_shownFolder = shownName.isEmpty() ? QDir::toNativeSeparators(folder) : shownName;
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        report(QStringLiteral("cannot read the deck folder %1; using the built-in cards")
+                   .arg(m_shownFolder));
+        return;
+    }
 
     QHash<QString, int> cardOfStem;
     for (int i = 0; i < m_builtIn.size(); ++i)
         cardOfStem.insert(QFileInfo(m_builtIn[i]).completeBaseName().toLower(), i + 1);
+    QSet<QString> pictureSuffixes;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        pictureSuffixes.insert(QString::fromLatin1(format).toLower());
 
-    QStringList messages;
+    // In name order, so that of two files of one card the choice is the same
+    // every run. Only the names are read here; a name that matches no card
+    // costs nothing more.
+    const QDir dir(m_deckFolder);
+    const QStringList names = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     QHash<int, QString> own;
-    const QDir dir(info.absoluteFilePath());
-    // In name order, so that of two pictures of one card the choice is the same every run.
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
-    for (const QFileInfo &file : entries) {
+    QSet<int> ownIsPictureName;
+    for (const QString &name : names) {
+        const QFileInfo file(name);
         const int card = cardOfStem.value(file.completeBaseName().toLower());
-        if (card == 0 || own.contains(card))
+        if (card == 0)
             continue;
-        if (!QImageReader(file.absoluteFilePath()).canRead()) {
-            messages
-                << QStringLiteral(
-                       "%1 is not a picture that can be read; card %2 keeps its built-in picture")
-                       .arg(QDir::toNativeSeparators(file.absoluteFilePath()))
-                       .arg(card);
+        const bool pictureName = pictureSuffixes.contains(file.suffix().toLower());
+        if (own.contains(card) && (ownIsPictureName.contains(card) || !pictureName))
             continue;
-        }
-        own.insert(card, file.absoluteFilePath());
+        // A link counts by what it leads to: a FIFO, device or folder is no picture.
+        const QString path = dir.filePath(name);
+        if (!datafile::isRegular(path))
+            continue;
+        own.insert(card, path);
+        if (pictureName)
+            ownIsPictureName.insert(card);
     }
     if (own.isEmpty()) {
         const QString first = QFileInfo(m_builtIn.value(0)).completeBaseName();
         const QString last = QFileInfo(m_builtIn.value(m_builtIn.size() - 1)).completeBaseName();
-        messages << QStringLiteral("the deck folder %1 holds no card pictures named %2 .. %3; "
-                                   "using the built-in cards")
-                        .arg(shown, first, last);
-        return messages;
+        report(QStringLiteral("the deck folder %1 holds no card pictures named %2 .. %3; "
+                              "using the built-in cards")
+                   .arg(m_shownFolder, first, last));
+        return;
     }
     m_own = std::move(own);
-    return messages;
 }
 
 QString CardPictures::path(int card) const {
     if (card < 1 || card > m_builtIn.size())
         return {};
     return m_own.value(card, m_builtIn[card - 1]);
+}
+
+QString CardPictures::builtInPath(int card) const {
+    return m_builtIn.value(card - 1);
+}
+
+CardPictures::Picture CardPictures::ownPicture(int card, QSize box) {
+    const QString file = m_own.value(card);
+    if (file.isEmpty() || m_failed.contains(card))
+        return {};
+    if (box != m_box) {
+        m_ready.clear();
+        m_box = box;
+    }
+    if (const QImage *image = m_ready.object(card))
+        return {State::Ready, *image};
+    if (!m_reading.contains(card)) {
+        m_reading.insert(card);
+        m_pool.start([this, card, box, file] {
+            const QImage image = readFitted(file, box);
+            QMetaObject::invokeMethod(
+                this, [this, card, box, image] { readDone(card, box, image); },
+                Qt::QueuedConnection);
+        });
+    }
+    return {State::Pending, {}};
+}
+
+void CardPictures::readDone(int card, QSize box, const QImage &image) {
+    m_reading.remove(card);
+    if (image.isNull()) {
+        m_failed.insert(card);
+        report(QStringLiteral(
+                   "%1 is not a picture that can be read; card %2 keeps its built-in picture")
+                   .arg(shown(m_own.value(card)))
+                   .arg(card));
+    } else if (box == m_box) {
+        m_ready.insert(card, new QImage(image), int(qint64(image.width()) * image.height()));
+    }
+    emit pictureRead(card);
+}
+
+// A file of the deck as messages name it: inside the folder as given.
+QString CardPictures::shown(const QString &path) const {
+    if (path.startsWith(m_deckFolder + '/'))
+        return m_shownFolder + QDir::toNativeSeparators(path.mid(m_deckFolder.size()));
+    return QDir::toNativeSeparators(path);
+}
+
+void CardPictures::report(const QString &message) {
+    m_problems << message;
+    emit problemFound(message);
 }

@@ -6,6 +6,12 @@
 
 namespace datafile {
 
+bool isRegular(const QString &name) {
+    struct stat st {};
+    return !name.isEmpty() && ::stat(QFile::encodeName(name).constData(), &st) == 0 &&
+           S_ISREG(st.st_mode);
+}
+
 bool openRegular(const QString &name, QFile &file) {
     file.close();
     if (name.isEmpty())

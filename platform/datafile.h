@@ -10,6 +10,10 @@
 
 namespace datafile {
 
+// True when `name` leads to a regular file, through any links; only a stat,
+// so a FIFO or device is never opened.
+bool isRegular(const QString &name);
+
 // Opens `name` read-only into `file` (closed first) when it names a regular file.
 // False, with `file` closed, when it is missing, not a regular file or unreadable.
 bool openRegular(const QString &name, QFile &file);

@@ -14,6 +14,14 @@ void setCapture(std::function<void(const Message &)> capture) {
     captureSlot() = std::move(capture);
 }
 
+namespace {
+QMessageBox::Icon boxIcon(Icon icon) {
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Critical};
+    return icons[static_cast<int>(icon)];
+}
+} // namespace
+
 void show(QWidget *parent, const QString &title, const QString &text, Icon icon) {
     if (captureSlot()) {
         captureSlot()({title, text, icon});
@@ -23,10 +31,19 @@ void show(QWidget *parent, const QString &title, const QString &text, Icon icon)
     // could open behind the backdrop; it stands on its own instead.
     if (parent && !parent->window()->isVisible())
         parent = nullptr;
-    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
-                                              QMessageBox::Critical};
-    QMessageBox box(icons[static_cast<int>(icon)], title, text, QMessageBox::Ok, parent);
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void showNonModal(QWidget *parent, const QString &title, const QString &text, Icon icon) {
+    if (captureSlot()) {
+        captureSlot()({title, text, icon, false});
+        return;
+    }
+    auto *box = new QMessageBox(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 } // namespace messagebox

@@ -62,6 +62,17 @@ bool PictureBox::loadPicture(const QString &path) {
     return true;
 }
 
+void PictureBox::clear() {
+    ensureSurface();
+    m_surface.fill(m_background);
+    m_mirrored = false;
+    update();
+}
+
+QSize PictureBox::pixelSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
 void PictureBox::mirrorSurface() {
     ensureSurface();
     const qreal dpr = m_surface.devicePixelRatio();

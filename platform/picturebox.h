@@ -16,6 +16,10 @@ class PictureBox : public QWidget {
     void setPicture(const QImage &picture);
     // Loads a picture file; false (and the surface untouched) when it cannot be read.
     bool loadPicture(const QString &path);
+    // Empties the surface to its background colour.
+    void clear();
+    // The surface's size in device pixels: what a picture is best decoded to.
+    QSize pixelSize() const;
     void mirrorSurface();
     // Whether the surface stands mirrored against the picture last drawn into it.
     bool isMirrored() const { return m_mirrored; }

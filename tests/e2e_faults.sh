@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program under Xvfb against faults, each case in a fresh copy of the
 # data folder: every data file missing, cut in half, or replaced by random
-# bytes; no sound device; no printer (in every case). Each case starts the
-# program, answers its message boxes (reading each through AT-SPI, as a screen
-# reader would), opens the main window, deals, opens position 1, presses
+# bytes; no sound device; a deck whose card is a link to a FIFO; no printer
+# (in every case). Each case starts the program, answers its message boxes
+# (reading each through AT-SPI, as a screen reader would), opens the main
+# window, deals, opens position 1, presses
 # "Print Reading", "Lace Cursor" and "Andante" (through AT-SPI too), and quits.
 # It passes when only the stated messages appeared, "Quit" ended the program
 # with status 0, standard error held nothing but the one "no music" line where
@@ -118,13 +119,16 @@ unchanged() { hashes "$1" | diff -u "$work/before" -; }
 
 atspi() { timeout 30 /usr/bin/python3 "$(dirname "$0")/e2e_faults_atspi.py" "$@"; }
 
-# Runs the program once in folder $1 with ALSA configuration $2; the messages
-# it showed are left in $work/messages, its standard error in $work/app.log,
-# and the return value says whether every step up to its exit worked.
-run_case() { # folder alsa-config
+# Runs the program once in folder $1 with ALSA configuration $2 and any further
+# arguments; the messages it showed are left in $work/messages, its standard
+# error in $work/app.log, and the return value says whether every step up to
+# its exit worked.
+run_case() { # folder alsa-config [argument...]
     : >"$work/messages"
+    local folder=$1 alsa=$2
+    shift 2
     # --data: the folder is used even when it holds none of the data files.
-    VELWYN_DATA_DIR=$1 ALSA_CONFIG_PATH=$2 start_program --data "$1"
+    VELWYN_DATA_DIR=$folder ALSA_CONFIG_PATH=$alsa start_program --data "$folder" "$@"
     serve_boxes_until settled title_up || return 1
     xdotool mousemove 512 384 click 1
     serve_boxes_until settled main_up || return 1
@@ -252,6 +256,25 @@ app=""
 check "no sound device: no message box" expect_messages
 check "no sound device: one line on standard error says why" stderr_says_no_device
 check "no sound device: every file of the folder unchanged" unchanged "$dir"
+
+# A deck whose only card picture is a link to a FIFO with no writer: once, the
+# start blocked for ever in its open before any window.
+deck=$work/fifo-deck
+mkdir -p "$deck"
+mkfifo "$work/pipe"
+ln -s "$work/pipe" "$deck/Card1.png"
+dir=$(make_case fifo-deck none)
+hashes "$dir" >"$work/before"
+check "deck of a link to a FIFO: program runs and Quit exits with 0" \
+    run_case "$dir" "$work/null-device.conf" --deck "$deck"
+stop "$app"
+app=""
+deck_problem="the deck folder $deck holds no card pictures named Card1 .. Card78; using the built-in cards"
+check "deck of a link to a FIFO: the main window says so once" \
+    expect_messages "T${deck_problem#t}."
+check "deck of a link to a FIFO: standard error says so" \
+    diff -u <(printf 'velwyn: %s\n' "$deck_problem") "$work/app.log"
+check "deck of a link to a FIFO: every file of the data folder unchanged" unchanged "$dir"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +58,7 @@ class TestAppReading : public QObject {
     std::unique_ptr<TestProgram> t;
     Form99 *f = nullptr;
     int messages = 0;
+    QList<messagebox::Message> boxes;
 
     const ReadingState &reading() const { return t->program.session().state(); }
 
@@ -70,12 +72,16 @@ class TestAppReading : public QObject {
   private slots:
     void initTestCase() {
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
-        messagebox::setCapture([this](const messagebox::Message &) { ++messages; });
+        messagebox::setCapture([this](const messagebox::Message &m) {
+            ++messages;
+            boxes << m;
+        });
     }
     void init() {
         t = std::make_unique<TestProgram>();
         f = t->program.showMainWindow();
         messages = 0;
+        boxes.clear();
     }
     void cleanup() {
         t.reset();
@@ -386,6 +392,53 @@ class TestAppReading : public QObject {
         QCOMPARE(reopen("Cards item")->pos(), dragged);
         f->form5()->move(dragged + QPoint(40, 0));
         QCOMPARE(reopen("tile")->pos(), dragged + QPoint(40, 0));
+    }
+
+    // The user's own pictures are read in the background and drawn when they
+    // come, turned for a reversed card. One that cannot be read gives way to
+    // the built-in picture, never to the card shown before it; the first
+    // problem shows once, in a box that leaves the window usable.
+    void ownPicturesAndTheirProblems() {
+        QTemporaryDir deck;
+        QImage red(40, 60, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(deck.filePath("Card1.png")));
+        QVERIFY(red.save(deck.filePath("Card2.png")));
+        QFile cut(deck.filePath("Card2.png"));
+        QVERIFY(cut.resize(cut.size() / 2));
+        QFile text(deck.filePath("Card3.png"));
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("x") == 1);
+        text.close();
+
+        layOut({1, 2, 3}, {1, 2, 1});
+        QList<QImage> builtIn = {{}};
+        for (int n = 1; n <= 3; ++n) {
+            f->openPosition(n);
+            builtIn << f->form5()->Picture5->surface();
+        }
+        CardPictures &pictures = t->program.cardPictures();
+        pictures.useDeck(deck.path());
+        QSignalSpy read(&pictures, &CardPictures::pictureRead);
+        PictureBox *box = f->form5()->Picture5;
+        const auto middle = [box] { return box->surface().pixel(box->surface().rect().center()); };
+
+        f->openPosition(1);
+        QVERIFY(middle() != qRgb(255, 0, 0));
+        QVERIFY(read.wait(10000));
+        QCOMPARE(middle(), qRgb(255, 0, 0));
+        for (int n : {2, 3}) {
+            f->openPosition(n);
+            QVERIFY2(middle() != qRgb(255, 0, 0), "the previous card's picture is shown");
+            QVERIFY(read.wait(10000));
+            QCOMPARE(box->surface(), builtIn[n]);
+        }
+        QCOMPARE(pictures.problems().size(), 2);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!boxes[0].modal);
+        QVERIFY2(boxes[0].text.contains("Card2.png"), qPrintable(boxes[0].text));
+        // Read once: shown again at once.
+        f->openPosition(1);
+        QCOMPARE(middle(), qRgb(255, 0, 0));
     }
 
     void closedWindowIsNotReused() {

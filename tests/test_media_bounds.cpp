@@ -8,6 +8,7 @@
 #include "media/modanigif.h"
 #include "media/programcursor.h"
 #include "platform/captureaudiooutput.h"
+#include "platform/cardpictures.h"
 #include "platform/cursorfile.h"
 #include "platform/messagebox.h"
 #include "platform/openmptmodplug.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
@@ -39,6 +41,9 @@ namespace {
 // Far below what the faults cost (hundreds of megabytes to gigabytes), far above
 // what a bounded read needs.
 constexpr qint64 kMaxGrowthKb = 200 * 1024;
+// A card picture in the deck: the box and a reduced decode, far below a photo's
+// full size.
+constexpr qint64 kMaxPictureGrowthKb = 32 * 1024;
 // A guard against a stall only, not a speed test.
 constexpr qint64 kHangGuardMs = 60000;
 
@@ -255,6 +260,39 @@ class TestMediaBounds : public QObject {
         QCOMPARE(array.count(), frames);
         if (lastFrame.isValid())
             QCOMPARE(array.picture(frames - 1).size(), lastFrame);
+    }
+
+    // A card picture of the user's deck is decoded to the card box, so that a
+    // large photo costs the box rather than the photo. Once, this one was over
+    // Qt's allocation limit when decoded in full, and never shown.
+    void deckPhotoCostsTheBox() {
+        QTemporaryDir deck;
+        {
+            QImage photo(8000, 6000, QImage::Format_Grayscale8);
+            photo.fill(128);
+            QVERIFY(photo.save(deck.filePath("Card9.jpg"), "JPEG"));
+        }
+        QStringList builtIn;
+        for (int card = 1; card <= 78; ++card)
+            builtIn << QStringLiteral("Card%1.BMP").arg(card);
+        CardPictures pictures(builtIn);
+        pictures.useDeck(deck.path());
+        QSignalSpy read(&pictures, &CardPictures::pictureRead);
+        CardPictures::Picture picture;
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 growth = peakGrowthKb([&] {
+            QCOMPARE(pictures.ownPicture(9, QSize(185, 289)).state, CardPictures::State::Pending);
+            QVERIFY(read.wait(kHangGuardMs));
+            picture = pictures.ownPicture(9, QSize(185, 289));
+        });
+        QVERIFY2(clock.elapsed() < kHangGuardMs, "the read stalled");
+        // The photo in full is 192 MB; the box and the reduced decode a few.
+        QVERIFY2(growth < kMaxPictureGrowthKb,
+                 qPrintable(QString("peak grew by %1 kB").arg(growth)));
+        QCOMPARE(picture.state, CardPictures::State::Ready);
+        QCOMPARE(picture.image.size(), QSize(185, 138));
+        QVERIFY(pictures.problems().isEmpty());
     }
 
     // Cursor frames are measured before they are decoded: anything larger than
