@@ -6,11 +6,12 @@
 # (reading each through AT-SPI, as a screen reader would), opens the main
 # window, deals, opens position 1, presses
 # "Print Reading", "Lace Cursor" and "Andante" (through AT-SPI too), and quits.
-# It passes when only the stated messages appeared, "Quit" ended the program
-# with status 0, standard error held nothing but the one "no music" line where
-# no device exists, and every file of the folder is unchanged (hashes before
-# and after). All cases share one X server. First, without any display: one
-# line and status 1, where Qt alone would abort.
+# It passes when only the stated messages appeared (and the one saying that no
+# printer is set up), "Quit" ended the program with status 0, standard error
+# held nothing but the one "no music" line where no device exists, and every
+# file of the folder is unchanged (hashes before and after). All cases share
+# one X server. First, without any display: one line and status 1, where Qt
+# alone would abort.
 # Needs xvfb, xdotool, dbus (dbus-run-session, gdbus), at-spi2-core and
 # python3-pyatspi.
 set -euo pipefail
@@ -153,7 +154,13 @@ run_case() { # folder alsa-config [argument...]
         return 1
     fi
     # Menu entries are pressed as a screen reader presses them.
-    atspi press "Print Reading" || return 1
+    # With no printer, "Print Reading" says so in a message box, which holds
+    # the action's reply until it is answered: press in the background and
+    # serve the box.
+    atspi press "Print Reading" &
+    local press=$!
+    serve_boxes_until ended "$press" || return 1
+    wait "$press" || return 1
     atspi press "Lace Cursor" || return 1
     atspi press "Andante" || return 1
     atspi checked "Andante" || { echo "Andante is not checked" >&2; return 1; }
@@ -193,9 +200,12 @@ expect_messages() { # expected lines, one argument each
 # A file cut in half may still load, or fail on a frame: any mix of success and
 # the read error, never another message.
 expect_read_errors_only() {
-    [ "$(wc -l <"$work/messages")" -le 4 ] &&
-        ! grep -vqE '^Error No\. [0-9]+ when reading file$' "$work/messages"
+    grep -qxF "$no_printer" "$work/messages" &&
+        [ "$(grep -cvxF "$no_printer" "$work/messages")" -le 4 ] &&
+        ! grep -vxF "$no_printer" "$work/messages" | grep -vqE '^Error No\. [0-9]+ when reading file$'
 }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+no_printer="No printer is set up on this computer. Use Print Reading to PDF to keep the reading as a file."
 stderr_empty() { [ ! -s "$work/app.log" ] || { cat "$work/app.log"; false; }; }
 stderr_says_no_device() {
     printf "velwyn: no music: ALSA's configuration defines no sound device\n" |
@@ -235,11 +245,11 @@ for fault in missing truncated random; do
         missing)
             check "missing data files: only the stated messages" expect_messages \
                 "File Title1.gif not found" "File Title2.gif not found" \
-                "File Candle7.gif not found" "File Candle8.gif not found" ;;
+                "File Candle7.gif not found" "File Candle8.gif not found" "$no_printer" ;;
         random)
             check "random data files: only the stated messages" expect_messages \
                 "This file is not a *.gif file" "This file is not a *.gif file" \
-                "This file is not a *.gif file" "This file is not a *.gif file" ;;
+                "This file is not a *.gif file" "This file is not a *.gif file" "$no_printer" ;;
         truncated)
             check "truncated data files: only read errors" expect_read_errors_only ;;
     esac
@@ -253,7 +263,7 @@ hashes "$dir" >"$work/before"
 check "no sound device: program runs and Quit exits with 0" run_case "$dir" "$work/no-device.conf"
 stop "$app"
 app=""
-check "no sound device: no message box" expect_messages
+check "no sound device: only the message that no printer is set up" expect_messages "$no_printer"
 check "no sound device: one line on standard error says why" stderr_says_no_device
 check "no sound device: every file of the folder unchanged" unchanged "$dir"
 
