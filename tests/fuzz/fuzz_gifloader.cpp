@@ -9,6 +9,7 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QSet>
 #include <QWidget>
 
 #include <cstdlib>
@@ -38,9 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
     const GifCut cut =
         cutGifFrames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    // A clone whose frame failed still shares element 0's picture: counted once.
+    QSet<qint64> seen;
     qint64 kept = 0;
     for (int i = 0; i < array.count(); ++i) {
-        const qint64 frame = pixels(array.picture(i).size());
+        const QPixmap picture = array.picture(i);
+        if (picture.isNull() || seen.contains(picture.cacheKey()))
+            continue;
+        seen.insert(picture.cacheKey());
+        const qint64 frame = pixels(picture.size());
         const qint64 counted = i < cut.frames.size() ? pixels(cut.frames[i].canvas) : 0;
         if (frame > counted)
             std::abort();
