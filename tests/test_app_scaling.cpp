@@ -138,6 +138,8 @@ class TestAppScaling : public QObject {
         TestProgram t;
         Corvan1 *title = t.program.showTitleScreen();
         QTRY_VERIFY(title->imgGIF1->count() > 1 && title->imgGIF2->count() > 1);
+        // Wherever the window manager put it, on the 200 % screen it shows 2x frames.
+        moveTo(title, 2.0);
         QCOMPARE(title->imgGIF1->picture(0).devicePixelRatio(), 2.0);
         QCOMPARE(title->imgGIF1->picture(1).devicePixelRatio(), 2.0);
         checkAnimations(title, {title->imgGIF1, title->imgGIF2},
