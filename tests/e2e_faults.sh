@@ -281,7 +281,7 @@ stop "$app"
 app=""
 deck_problem="the deck folder $deck holds no card pictures named Card1 .. Card78; using the built-in cards"
 check "deck of a link to a FIFO: the main window says so once" \
-    expect_messages "T${deck_problem#t}."
+    expect_messages "T${deck_problem#t}." "$no_printer"
 check "deck of a link to a FIFO: standard error says so" \
     diff -u <(printf 'velwyn: %s\n' "$deck_problem") "$work/app.log"
 check "deck of a link to a FIFO: every file of the data folder unchanged" unchanged "$dir"
