@@ -227,7 +227,8 @@ no_display() { # expected reason, then NAME=value settings for the program
 unused=4713
 while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
 check "no display: DISPLAY unset" no_display "DISPLAY is not set"
-check "no display: DISPLAY names no server" no_display "no X server answers at :$unused" \
+check "no display: DISPLAY names no server" no_display \
+    "no X server answers at :$unused; no Wayland compositor answers at $XDG_RUNTIME_DIR/wayland-0" \
     DISPLAY=:$unused
 check "no display: Wayland session without a compositor" no_display \
     "no Wayland compositor answers at $XDG_RUNTIME_DIR/wayland-0; DISPLAY is not set" \

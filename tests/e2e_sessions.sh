@@ -205,9 +205,16 @@ for left in 72 672; do
 done
 check "the card reading window opens in front ($changed pixels changed)" \
     test "$changed" -ge $((548 * 477 / 5))
-# Closed from the keyboard, as the card window is the active one.
+# Closed from the keyboard, as the card window is the active one. Where the
+# key does not reach it (weston's X window manager may leave the focus on
+# another window), a click on its texts closes it, as it closes it for a user.
 DISPLAY=$xdisplay x xdotool key Escape || true
-a11y --timeout 10 wait-gone "$card_caption" 2>/dev/null || true
+if ! a11y --timeout 5 wait-gone "$card_caption" 2>/dev/null; then
+    read -r kx ky _ _ < <(a11y --timeout 5 wait-frame "$card_caption" 2>/dev/null || echo 0 0 0 0)
+    DISPLAY=$xdisplay x xdotool mousemove $((kx + 300)) $((ky + 380)) click 1 || true
+fi
+check "the card reading window closes" \
+    eval "a11y --timeout 10 wait-gone '$card_caption' 2>/dev/null"
 sleep 1
 
 lit_before=$(lit_share)
