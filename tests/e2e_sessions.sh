@@ -27,8 +27,20 @@ if [ -z "${VELWYN_E2E_PRIVATE_TMP:-}" ]; then
         echo "e2e_sessions [$session]: no mount namespace can be made here (unshare -m); skipped"
         exit 77
     fi
-    exec unshare -m --propagation private env VELWYN_E2E_PRIVATE_TMP=1 \
-        bash -c 'mount -t tmpfs -o size=64m,mode=1777 tmpfs /tmp && exec bash "$0"' "$0"
+    # The script, the build and the data may lie in /tmp themselves (a clone
+    # in a temporary folder): each is bound back into the private /tmp from
+    # the one it hides, reached through a descriptor opened before.
+    exec unshare -m --propagation private env VELWYN_E2E_PRIVATE_TMP=1 bash -c '
+        exec 3</tmp
+        mount -t tmpfs -o size=64m,mode=1777 tmpfs /tmp || exit 1
+        for d in "$@"; do
+            case $d in
+            /tmp/?*) mkdir -p "$d" && mount --no-canonicalize --bind "/proc/self/fd/3/${d#/tmp/}" "$d" || exit 1 ;;
+            esac
+        done
+        exec 3<&-
+        exec bash "$0"' "$0" "$(cd "$(dirname "$0")/.." && pwd -P)" \
+        "$(cd "$VELWYN_BUILD_DIR" && pwd -P)" "$(cd "$VELWYN_DATA_DIR" && pwd -P)"
 fi
 
 case $session in
