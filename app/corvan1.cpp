@@ -1,4 +1,5 @@
 #include "app/corvan1.h"
+#include "app/pressaccessible.h"
 
 #include "app/form88.h"
 
@@ -34,26 +35,12 @@ QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *
     return label;
 }
 
-// The title screen as assistive tools see it: a window whose first action,
-// press, does what a click on it does, so that a screen-reader user can go on.
-class TitleScreenAccessible : public QAccessibleWidget {
-  public:
-    explicit TitleScreenAccessible(Corvan1 *title)
-        : QAccessibleWidget(title, QAccessible::Window) {}
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &name) override {
-        if (name == pressAction())
-            static_cast<Corvan1 *>(widget())->click();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-};
+// The title screen as assistive tools see it: pressing it goes on, as a click does.
+using TitleScreenAccessible = PressAccessible<Corvan1, &Corvan1::click>;
 
 QAccessibleInterface *titleScreenAccessible(const QString &className, QObject *object) {
     if (className == QLatin1String("Corvan1") && object && object->isWidgetType())
-        return new TitleScreenAccessible(static_cast<Corvan1 *>(object));
+        return new TitleScreenAccessible(static_cast<Corvan1 *>(object), QAccessible::Window);
     return nullptr;
 }
 } // namespace

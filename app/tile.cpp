@@ -1,4 +1,5 @@
 #include "app/tile.h"
+#include "app/pressaccessible.h"
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -13,23 +14,11 @@ namespace {
 const QColor kDarkRed(0x80, 0x00, 0x00); // &H00000080&
 
 // A plain widget offers assistive technology no action; the tile is a button.
-class TileAccessible : public QAccessibleWidget {
-  public:
-    explicit TileAccessible(Tile *tile) : QAccessibleWidget(tile, QAccessible::Button) {}
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString &name) override {
-        if (name == pressAction())
-            static_cast<Tile *>(widget())->open();
-        else
-            QAccessibleWidget::doAction(name);
-    }
-};
+using TileAccessible = PressAccessible<Tile, &Tile::open>;
 
 QAccessibleInterface *tileAccessible(const QString &className, QObject *object) {
     if (className == QLatin1String("Tile") && object && object->isWidgetType())
-        return new TileAccessible(static_cast<Tile *>(object));
+        return new TileAccessible(static_cast<Tile *>(object), QAccessible::Button);
     return nullptr;
 }
 } // namespace
