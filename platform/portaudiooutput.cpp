@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 
@@ -42,20 +43,13 @@ class QuietStderr {
     int m_saved = -1;
 };
 
-// Without music the program still runs; it says why once, on stderr, since
-// nothing else would tell a user who expected to hear it.
-void sayNoMusic(const std::string &why) {
-    static std::atomic<bool> said{false};
-    if (said.exchange(true))
-        return;
-    std::fprintf(stderr, "velwyn: no music: %s\n", why.c_str());
-    std::fflush(stderr);
-}
+} // namespace
 
-// Pa_Initialize once, Pa_Terminate after the last stream has closed.
-class PortAudioLibrary {
+// Pa_Initialize once per output, Pa_Terminate after the output and the last
+// of its streams have gone.
+class PortAudioOutput::Library {
   public:
-    PortAudioLibrary() {
+    Library() {
         std::string why;
         bool device = false;
         PaError rc = paNoError;
@@ -72,24 +66,31 @@ class PortAudioLibrary {
             sayNoMusic(std::string("the sound library did not start (") + Pa_GetErrorText(rc) +
                        ")");
     }
-    ~PortAudioLibrary() {
+    ~Library() {
         if (m_ok)
             Pa_Terminate();
     }
     bool ok() const { return m_ok; }
 
+    // Without music the program still runs; it says why once, on stderr, since
+    // nothing else would tell a user who expected to hear it.
+    void sayNoMusic(const std::string &why) {
+        if (m_said.exchange(true))
+            return;
+        std::fprintf(stderr, "velwyn: no music: %s\n", why.c_str());
+        std::fflush(stderr);
+    }
+
   private:
     bool m_ok = false;
+    std::atomic<bool> m_said{false};
 };
 
-std::shared_ptr<PortAudioLibrary> library() {
-    static const auto lib = std::make_shared<PortAudioLibrary>();
-    return lib;
-}
+namespace {
 
 class PortAudioStream : public AudioStream {
   public:
-    PortAudioStream(std::shared_ptr<PortAudioLibrary> lib, AudioRender render)
+    PortAudioStream(std::shared_ptr<PortAudioOutput::Library> lib, AudioRender render)
         : m_lib(std::move(lib)), m_render(std::move(render)) {}
     ~PortAudioStream() override {
         if (m_stream) {
@@ -101,12 +102,12 @@ class PortAudioStream : public AudioStream {
     bool open() {
         const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
         if (device == paNoDevice) {
-            sayNoMusic("the sound library found no output device");
+            m_lib->sayNoMusic("the sound library found no output device");
             return false;
         }
         const PaDeviceInfo *info = Pa_GetDeviceInfo(device);
         if (!info || info->maxOutputChannels < 2) {
-            sayNoMusic("the default sound device has no stereo output");
+            m_lib->sayNoMusic("the default sound device has no stereo output");
             return false;
         }
         m_rate = info->defaultSampleRate >= 8000 && info->defaultSampleRate <= 192000
@@ -129,7 +130,7 @@ class PortAudioStream : public AudioStream {
         }
         if (rc != paNoError) {
             m_stream = nullptr;
-            sayNoMusic("the default sound device refused a stereo stream");
+            m_lib->sayNoMusic("the default sound device refused a stereo stream");
             return false;
         }
         return true;
@@ -156,7 +157,7 @@ class PortAudioStream : public AudioStream {
         return paContinue;
     }
 
-    std::shared_ptr<PortAudioLibrary> m_lib; // keeps PortAudio up while the stream exists
+    std::shared_ptr<PortAudioOutput::Library> m_lib; // keeps PortAudio up while the stream exists
     AudioRender m_render;
     PaStream *m_stream = nullptr;
     int m_rate = 48000;
@@ -164,8 +165,17 @@ class PortAudioStream : public AudioStream {
 
 } // namespace
 
+PortAudioOutput::PortAudioOutput() = default;
+PortAudioOutput::~PortAudioOutput() = default;
+
 std::unique_ptr<AudioStream> PortAudioOutput::open(AudioRender render) {
-    auto lib = library();
+    std::shared_ptr<Library> lib;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_library)
+            m_library = std::make_shared<Library>();
+        lib = m_library;
+    }
     if (!lib->ok())
         return nullptr;
     auto stream = std::make_unique<PortAudioStream>(std::move(lib), std::move(render));
