@@ -16,10 +16,6 @@ namespace reading {
 std::optional<std::string_view> cardSetup(const content::Spread &spread, int position,
                                           ReadingState &state);
 
-// Name of the life-area procedure of a Major Arcana card ("Mean5" for card 1),
-// empty for any other index.
-std::string_view lifeAreaProcedure(int card);
-
 // The general interpretation of CurrentCard.
 std::optional<std::string_view> Mean78(const ReadingState &state);
 // The interpretation of a laid-out position: general with the 78-card deck,

@@ -99,16 +99,6 @@ class TestReadingEngine : public QObject {
         QVERIFY(!content::spreads()[0].heading(0) && !content::spreads()[0].heading(6));
     }
 
-    void lifeAreaDispatch() {
-        const QStringList expected = {"Mean5",  "Mean2",  "Mean6",  "Mean3",  "Mean1",  "Mean20",
-                                      "Mean8",  "Mean4",  "Mean13", "Mean21", "Mean17", "Mean25",
-                                      "Mean22", "Mean11", "Mean10", "Mean23", "Mean15", "Mean7",
-                                      "Mean16", "Mean19", "Mean14", "Mean9"};
-        for (int card = 1; card <= 22; ++card)
-            QCOMPARE(QString::fromLatin1(reading::lifeAreaProcedure(card)), expected[card - 1]);
-        QVERIFY(reading::lifeAreaProcedure(0).empty() && reading::lifeAreaProcedure(23).empty());
-    }
-
     void interpretationFollowsDeckKeyAndOrientation() {
         ReadingState s;
         s.CurrentCard = 1;
