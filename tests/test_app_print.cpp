@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -32,12 +33,21 @@ void whenDialogOpens(std::function<void(QFileDialog *)> answer) {
     });
     timer->start();
 }
+
+// Answers the save dialog as a user does: the name typed into its name box,
+// then Save. (selectFile() may keep the proposed name while the dialog is
+// still reading its folder.)
+void typeName(QFileDialog *dialog, const QString &path) {
+    auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
 } // namespace
 
 class TestAppPrint : public QObject {
     Q_OBJECT
     QTemporaryDir home;
-    QList<messagebox::Message> messages;
     int failAt = -1;        // the printer call that fails, -1 none
     bool noPrinter = false; // the factory finds no printer
     std::unique_ptr<RecordingPrinter> lastPrinter;
@@ -46,7 +56,7 @@ class TestAppPrint : public QObject {
 
     QStringList texts() const {
         QStringList out;
-        for (const messagebox::Message &m : messages)
+        for (const messagebox::Message &m : t->messages.list)
             out << m.text;
         return out;
     }
@@ -54,7 +64,6 @@ class TestAppPrint : public QObject {
   private slots:
     void initTestCase() {
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
-        messagebox::setCapture([this](const messagebox::Message &m) { messages << m; });
         // The user's folders: a home of the test's own, with a Documents folder.
         QVERIFY(home.isValid());
         qputenv("HOME", home.path().toUtf8());
@@ -69,7 +78,7 @@ class TestAppPrint : public QObject {
             return std::make_unique<ForwardingPrinter>(*lastPrinter);
         });
         f = t->program.showMainWindow();
-        messages.clear();
+        t->messages.list.clear();
         failAt = -1;
         noPrinter = false;
     }
@@ -87,16 +96,16 @@ class TestAppPrint : public QObject {
         noPrinter = true;
         triggerAction(f, "Print_Reading");
         QCOMPARE(texts(), QStringList{qs(content::kNoPrinter)});
-        QCOMPARE(messages[0].icon, messagebox::Icon::Warning);
+        QCOMPARE(t->messages.list[0].icon, messagebox::Icon::Warning);
         noPrinter = false;
 
-        messages.clear();
+        t->messages.list.clear();
         triggerAction(f, "Print_Reading");
         QCOMPARE(texts(), QStringList());
         const std::vector<std::string> all = lastPrinter->calls;
         QVERIFY(all.size() > 100);
         for (failAt = 0; failAt < int(all.size()); ++failAt) {
-            messages.clear();
+            t->messages.list.clear();
             triggerAction(f, "Print_Reading");
             QCOMPARE(texts(), QStringList{qs(content::kPrintFailed)});
             QCOMPARE(lastPrinter->calls.size(), size_t(failAt + 1));
@@ -158,10 +167,7 @@ class TestAppPrint : public QObject {
     void pdfIsWrittenWhereTheUserChose() {
         f->Command19_Click();
         QTemporaryDir out;
-        whenDialogOpens([&](QFileDialog *dialog) {
-            dialog->selectFile(out.filePath("my reading"));
-            static_cast<QDialog *>(dialog)->accept(); // as its Save button does
-        });
+        whenDialogOpens([&](QFileDialog *dialog) { typeName(dialog, out.filePath("my reading")); });
         triggerAction(f, "Print_Reading_PDF");
         QCOMPARE(texts(), QStringList());
         QFile pdf(out.filePath("my reading.pdf"));
@@ -177,15 +183,13 @@ class TestAppPrint : public QObject {
         const LockedFolder folder(out.filePath("locked"));
         if (!folder.locked())
             QSKIP("no folder here refuses new files to this user");
-        whenDialogOpens([&](QFileDialog *dialog) {
-            dialog->selectFile(folder.path() + "/reading.pdf");
-            static_cast<QDialog *>(dialog)->accept(); // as its Save button does
-        });
+        whenDialogOpens(
+            [&](QFileDialog *dialog) { typeName(dialog, folder.path() + "/reading.pdf"); });
         triggerAction(f, "Print_Reading_PDF");
-        QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].text.startsWith(qs(content::kPdfCannotCreate).section("%1", 0, 0) +
-                                             folder.path()),
-                 qPrintable(messages[0].text));
+        QCOMPARE(t->messages.list.size(), 1);
+        QVERIFY2(t->messages.list[0].text.startsWith(
+                     qs(content::kPdfCannotCreate).section("%1", 0, 0) + folder.path()),
+                 qPrintable(t->messages.list[0].text));
         QCOMPARE(folder.entries(), QStringList());
     }
 };
