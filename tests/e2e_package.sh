@@ -193,7 +193,13 @@ for n in range(1, 79):
 EOF
 run_unpacked --deck "$work/deck"
 deal_and_open_first_card
-share=$(probe share $(picture_box) C000C0)
-[ "$share" -ge 20 ] || fail "the card window does not show the own deck's picture (${share}% magenta)"
-echo "own deck shown (${share}% of the picture box)"
+# Fitted into the box in its own proportions, 60 x 200: as tall as the box
+# and 0.3 times as wide, not stretched to the box's shape.
+box=$(probe bbox $(picture_box) C000C0)
+[ "$box" != none ] || fail "the card window does not show the own deck's picture"
+read -r _ _ pw ph <<<"$box"
+[ "$ph" -ge 250 ] && [ $((pw * 200)) -ge $((ph * 60 * 95 / 100)) ] &&
+    [ $((pw * 200)) -le $((ph * 60 * 105 / 100)) ] ||
+    fail "the own deck's picture is drawn ${pw}x$ph, not in its proportions of 60 x 200"
+echo "own deck shown, ${pw}x$ph in the picture box"
 echo "1 passed, 0 failed"

@@ -6,6 +6,7 @@
 //   per channel)
 //   screen_probe lit X Y W H               bounding box of the area's pixels that are not black:
 //   "x y w h" in screen coordinates, or "none"
+//   screen_probe bbox X Y W H RRGGBB       the same for the area's pixels in that colour
 //   screen_probe blackrow X Y W H          screen y of the first row of the area that is all black,
 //   or -1
 //   screen_probe blackrowup X Y W H        the same, looking from the area's bottom row upwards
@@ -29,6 +30,12 @@ namespace {
 // noise of a scaled or dithered black.
 bool lit(QRgb c) {
     return std::max({qRed(c), qGreen(c), qBlue(c)}) > 40;
+}
+
+// Within 8 of want in each channel.
+bool near(QRgb c, QRgb want) {
+    return std::abs(qRed(c) - qRed(want)) <= 8 && std::abs(qGreen(c) - qGreen(want)) <= 8 &&
+           std::abs(qBlue(c) - qBlue(want)) <= 8;
 }
 
 QImage grab(const QStringList &a) {
@@ -61,18 +68,16 @@ int main(int argc, char **argv) {
         const QImage img = grab(a);
         const QRgb want = a.value(6).toUInt(nullptr, 16);
         QSet<QRgb> colours;
-        qint64 near = 0;
+        qint64 matching = 0;
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x) {
                 const QRgb c = img.pixel(x, y) & 0xffffff;
                 colours.insert(c);
-                near += std::abs(qRed(c) - qRed(want)) <= 8 &&
-                        std::abs(qGreen(c) - qGreen(want)) <= 8 &&
-                        std::abs(qBlue(c) - qBlue(want)) <= 8;
+                matching += near(c, want);
             }
         const qint64 all = qint64(img.width()) * img.height();
         std::printf("%lld\n", mode == "colours" ? qint64(colours.size())
-                              : all             ? near * 100 / all
+                              : all             ? matching * 100 / all
                                                 : 0);
         return 0;
     }
@@ -91,25 +96,28 @@ int main(int argc, char **argv) {
         std::printf("%lld\n", changed);
         return 0;
     }
-    if ((mode == "lit" || mode.startsWith("blackrow")) && a.size() == 6) {
+    if (((mode == "lit" || mode.startsWith("blackrow")) && a.size() == 6) ||
+        (mode == "bbox" && a.size() == 7)) {
         const QImage img = grab(a);
         const int x0 = a[2].toInt(), y0 = a[3].toInt();
-        const bool up = mode == "blackrowup";
+        const bool up = mode == "blackrowup", boxed = mode == "lit" || mode == "bbox";
+        const QRgb want = a.value(6).toUInt(nullptr, 16);
+        const auto counts = [&](QRgb c) { return mode == "bbox" ? near(c, want) : lit(c); };
         QRect box;
         for (int row = 0; row < img.height(); ++row) {
             const int y = up ? img.height() - 1 - row : row;
             bool any = false;
             for (int x = 0; x < img.width(); ++x)
-                if (lit(img.pixel(x, y))) {
+                if (counts(img.pixel(x, y) & 0xffffff)) {
                     any = true;
                     box |= QRect(x, y, 1, 1);
                 }
-            if (mode != "lit" && !any) {
+            if (!boxed && !any) {
                 std::printf("%d\n", y0 + y);
                 return 0;
             }
         }
-        if (mode != "lit")
+        if (!boxed)
             std::printf("-1\n");
         else if (box.isEmpty())
             std::printf("none\n");
@@ -117,6 +125,6 @@ int main(int argc, char **argv) {
             std::printf("%d %d %d %d\n", x0 + box.x(), y0 + box.y(), box.width(), box.height());
         return 0;
     }
-    std::fprintf(stderr, "usage: screen_probe frames|colours|share|lit|blackrow|save ...\n");
+    std::fprintf(stderr, "usage: screen_probe frames|colours|share|lit|bbox|blackrow|save ...\n");
     return 2;
 }
