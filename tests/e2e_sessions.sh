@@ -194,6 +194,12 @@ click_control() { # role name
 lit_share() { # percent of the main window's area that is not black
     echo $((100 - $(probe share "$cx" "$cy" "$fw" "$fh" 000000)))
 }
+# The menu bar is the main window's own and still: light in front, black if
+# the backdrop covered it. The rest of the window is mostly the black table,
+# with candles whose frames change how much of it is lit.
+menu_lit() { # percent of the menu bar's band that is not black
+    echo $((100 - $(probe share "$cx" "$cy" "$fw" $((menubar - fy)) 000000)))
+}
 before=$(lit_share)
 
 say "dealing a reading"
@@ -229,13 +235,13 @@ check "the card reading window closes" \
     eval "a11y --timeout 10 wait-gone '$card_caption' 2>/dev/null"
 sleep 1
 
-lit_before=$(lit_share)
+lit_before=$(lit_share) menu_before=$(menu_lit)
 DISPLAY=$xdisplay x xdotool mousemove 8 $((H - 8)) click 1
 sleep 2
-lit_after=$(lit_share)
+lit_after=$(lit_share) menu_after=$(menu_lit)
 shot backdrop-click
-check "a click on the backdrop leaves the main window in front ($lit_before% lit before, $lit_after% after)" \
-    test $((lit_after * 10)) -ge $((lit_before * 8))
+check "a click on the backdrop leaves the main window in front (menu bar $menu_before% lit before, $menu_after% after; window $lit_before%, $lit_after%)" \
+    test "$menu_after" -ge 70 -a $((lit_after * 2)) -ge "$lit_before"
 
 # The close box: at the right end of the band that the window's frame draws
 # above its client area, whatever the decoration's theme.
