@@ -45,9 +45,9 @@ QAccessibleInterface *titleScreenAccessible(const QString &className, QObject *o
 }
 } // namespace
 
-Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data)
+Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, messagebox::Sink &messages, DataFolder data)
     : QWidget(&backdrop, Form88::kChildFlags), m_music(music), m_backdrop(backdrop),
-      m_data(std::move(data)) {
+      m_messages(messages), m_data(std::move(data)) {
     static const bool accessible = (QAccessible::installFactory(titleScreenAccessible), true);
     Q_UNUSED(accessible);
     setObjectName("Corvan1");
@@ -122,8 +122,8 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data)
     // replaces them and left standing when it fails.
     imgGIF1->setPicture(0, QPixmap(":/decor/still-title1.png"));
     imgGIF2->setPicture(0, QPixmap(":/decor/still-title2.png"));
-    tmrGIF1 = new GifAnimation(imgGIF1, this);
-    tmrGIF2 = new GifAnimation(imgGIF2, this);
+    tmrGIF1 = new GifAnimation(imgGIF1, m_messages, this);
+    tmrGIF2 = new GifAnimation(imgGIF2, m_messages, this);
     // Frames cloned during the load are not seen by the filter below.
     for (ImageArray *array : {imgGIF1, imgGIF2})
         connect(array, &ImageArray::clicked, this, [this](int) { click(); });

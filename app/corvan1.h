@@ -3,6 +3,7 @@
 // scrolling credits, in front of the black backdrop. A click anywhere on it
 // opens the main window and closes the title screen.
 #include "platform/datafolder.h"
+#include "platform/messagebox.h"
 
 #include <QWidget>
 
@@ -18,9 +19,10 @@ class Corvan1 : public QWidget {
   public:
     // music: the program's player, which the load starts and which plays on
     // after this window has closed; backdrop: the black window the load shows,
-    // which is this window's parent; data: the folder the animations are read
-    // from.
-    Corvan1(MusicPlayer &music, QWidget &backdrop, DataFolder data = DataFolder());
+    // which is this window's parent; messages: where its messages go; data: the
+    // folder the animations are read from.
+    Corvan1(MusicPlayer &music, QWidget &backdrop, messagebox::Sink &messages,
+            DataFolder data = DataFolder());
 
     // The load: backdrop, credits scroll, then the title screen in front of the
     // backdrop; the first music track and the animations follow its first paint.
@@ -64,6 +66,7 @@ class Corvan1 : public QWidget {
     void placeCredits();
     MusicPlayer &m_music;
     QWidget &m_backdrop;
+    messagebox::Sink &m_messages;
     DataFolder m_data;
     int m_msgTop = 0; // top of lblMsg in twips of the Credits box
     bool m_clicked = false;

@@ -113,10 +113,11 @@ QString proposedPdfPath(const content::Spread &spread) {
 } // namespace
 
 Form99::Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-               CardPictures &pictures, PrinterFactory printers, DataFolder data, QWidget *parent)
+               CardPictures &pictures, PrinterFactory printers, messagebox::Sink &messages,
+               DataFolder data, QWidget *parent)
     : QMainWindow(parent, Form88::kChildFlags), m_session(session), m_music(music),
       m_cursors(cursors), m_pictures(pictures), m_printers(std::move(printers)),
-      m_data(std::move(data)) {
+      m_messages(messages), m_data(std::move(data)) {
     setObjectName("Form99");
     setWindowTitle(qs(content::kProductCaption));
     // The menu bar keeps the platform's colours; its font is the classic 8-point
@@ -156,8 +157,8 @@ void Form99::createControls(QWidget *table) {
     imgGIF2 = new ImageArray(Picture3, 0, 0, 600, 3000);
     imgGIF1->setPicture(0, QPixmap(":/decor/still-candle7.png")); // until the load, or if it fails
     imgGIF2->setPicture(0, QPixmap(":/decor/still-candle8.png"));
-    tmrGIF1 = new GifAnimation(imgGIF1, this);
-    tmrGIF2 = new GifAnimation(imgGIF2, this);
+    tmrGIF1 = new GifAnimation(imgGIF1, m_messages, this);
+    tmrGIF2 = new GifAnimation(imgGIF2, m_messages, this);
 
     Picture6 = new QWidget(table);
     Picture6->setObjectName("Picture6");
@@ -210,16 +211,16 @@ void Form99::createControls(QWidget *table) {
 }
 
 void Form99::createTiles(QWidget *table) {
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n <= content::kMaxPositions; ++n) {
         auto *tile = new Tile(n, QString("Picture%1").arg(kTileNumbers[n]),
                               QString("Label%1").arg(n), qs(content::kTileOrdinals[n - 1]), table);
         connect(tile, &Tile::opened, this, &Form99::openPosition);
         tiles[n] = tile;
     }
     // Tiles lie above the question panel; Tab visits them in position order.
-    for (int n = 1; n <= 13; ++n)
+    for (int n = 1; n <= content::kMaxPositions; ++n)
         tiles[n]->raise();
-    for (int n = 1; n < 13; ++n)
+    for (int n = 1; n < content::kMaxPositions; ++n)
         setTabOrder(tiles[n], tiles[n + 1]);
 }
 
@@ -461,7 +462,7 @@ void Form99::keyPressEvent(QKeyEvent *event) {
             continue;
         std::vector<Tile *> shown;
         std::vector<QPoint> places;
-        for (int n = 1; n <= 13; ++n) {
+        for (int n = 1; n <= content::kMaxPositions; ++n) {
             if (tiles[n]->isVisible()) {
                 shown.push_back(tiles[n]);
                 places.push_back(tiles[n]->geometry().center());
@@ -497,8 +498,8 @@ void Form99::showDeckProblem(const QString &message) {
     QString sentence = message;
     if (!sentence.isEmpty())
         sentence[0] = sentence[0].toUpper();
-    messagebox::showNonModal(this, QCoreApplication::applicationName(), sentence + '.',
-                             messagebox::Icon::Warning);
+    m_messages.show(this, {QCoreApplication::applicationName(), sentence + '.',
+                           messagebox::Icon::Warning, false});
 }
 
 void Form99::startCandles() {
@@ -524,13 +525,13 @@ void Form99::SetStartDefaults() {
 }
 
 void Form99::Set_table() {
-    for (int n = 1; n <= 13; ++n)
+    for (int n = 1; n <= content::kMaxPositions; ++n)
         tiles[n]->hide();
     Label23->hide();
     Label24->hide();
     Text1->hide();
     const content::Spread &s = m_session.spread();
-    const int positions = std::min(s.positions(), content::kMaxPositions);
+    const int positions = s.positions();
     for (int n = 1; n <= positions; ++n) {
         const content::TablePlace &p = s.places[n - 1];
         tiles[n]->move(tablelayout::toPixels(p.x, p.y));
@@ -542,7 +543,7 @@ void Form99::Set_table() {
 }
 
 void Form99::Clear_Table() {
-    for (int n = 1; n <= 13; ++n)
+    for (int n = 1; n <= content::kMaxPositions; ++n)
         tiles[n]->hide();
     Command20->setAutoDefault(true);
     Command20->hide();
@@ -714,7 +715,7 @@ void Form99::Print_Reading_PDF() {
 }
 
 void Form99::warn(const QString &text) {
-    messagebox::show(this, QCoreApplication::applicationName(), text, messagebox::Icon::Warning);
+    m_messages.show(this, {QCoreApplication::applicationName(), text, messagebox::Icon::Warning});
 }
 
 void Form99::Copy_Reading() {

@@ -9,6 +9,7 @@
 #include "platform/cardpictures.h"
 #include "platform/datafolder.h"
 #include "platform/lineprinter.h"
+#include "platform/messagebox.h"
 #include "reading/readingsession.h"
 
 #include <QElapsedTimer>
@@ -34,10 +35,11 @@ class Form99 : public QMainWindow {
     Q_OBJECT
   public:
     // pictures: where each card's picture is read from (the built-in deck or
-    // the user's own); data: the folder the candles are read from.
+    // the user's own); messages: where its messages go; data: the folder the
+    // candles are read from.
     Form99(reading::ReadingSession &session, MusicPlayer &music, CursorThemes &cursors,
-           CardPictures &pictures, PrinterFactory printers, DataFolder data = DataFolder(),
-           QWidget *parent = nullptr);
+           CardPictures &pictures, PrinterFactory printers, messagebox::Sink &messages,
+           DataFolder data = DataFolder(), QWidget *parent = nullptr);
 
     // The load: candles, start defaults, Blue cursor theme; each step on its own.
     void Form_Load();
@@ -46,8 +48,6 @@ class Form99 : public QMainWindow {
 
     // A menu entry by its object name (Star_Spread, Music_ON, BKing, ...).
     QAction *action(const QString &name) const;
-    // The option number of the chosen spread.
-    int spreadOption() const { return m_session.spread().option; }
 
     // The table.
     void Set_table();
@@ -136,6 +136,7 @@ class Form99 : public QMainWindow {
     bool m_pendingTurned = false;
     bool m_deckProblemShown = false;
     PrinterFactory m_printers;
+    messagebox::Sink &m_messages;
     DataFolder m_data;
     QActionGroup *m_deckGroup;
     QAction *m_reversals = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/datafolder.h"
 #include "platform/displaycheck.h"
 #include "platform/lineprinter.h"
+#include "platform/messagebox.h"
 #include "platform/openmptmodplug.h"
 #include "platform/portaudiooutput.h"
 
@@ -117,7 +118,8 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::version));
     QApplication::setWindowIcon(QIcon(":/decor/icon.png"));
 
-    // What touches the machine: the sound device, the clock and the printer.
+    // What touches the machine: the sound device, the clock, the printer and
+    // the screen's message boxes.
     // The output outlives the plug-in, which outlives the program's player.
     // Streams open on a worker thread: probing the sound device and reaching
     // the sound server take longer than showing the title screen.
@@ -125,9 +127,11 @@ int main(int argc, char **argv) {
     BackgroundAudioOutput output(device);
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
+    messagebox::Boxes boxes;
     Program program(
         plugin, random,
-        []() -> std::unique_ptr<LinePrinter> { return QtLinePrinter::systemDefault(); }, *data);
+        []() -> std::unique_ptr<LinePrinter> { return QtLinePrinter::systemDefault(); }, boxes,
+        *data);
     QObject::connect(&program, &Program::finished, &app, [] { QCoreApplication::exit(0); });
 
     // Every problem with the user's deck goes to standard error as it is found

@@ -20,10 +20,10 @@ QStringList cardFiles(const DataFolder &data) {
 }
 } // namespace
 
-Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers, DataFolder data,
-                 QObject *parent)
-    : QObject(parent), m_printers(std::move(printers)), m_data(std::move(data)),
-      m_cursorThemes(m_cursor, m_data),
+Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers,
+                 messagebox::Sink &messages, DataFolder data, QObject *parent)
+    : QObject(parent), m_printers(std::move(printers)), m_messages(messages),
+      m_data(std::move(data)), m_cursorThemes(m_cursor, m_data),
       m_music(
           plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }, m_data),
       m_session(random), m_cardPictures(cardFiles(m_data)) {}
@@ -103,7 +103,7 @@ Corvan1 *Program::showTitleScreen() {
     auto *title = qobject_cast<Corvan1 *>(window("Corvan1"));
     if (title)
         return title;
-    title = new Corvan1(m_music, *backdrop(), m_data);
+    title = new Corvan1(m_music, *backdrop(), m_messages, m_data);
     registerWindow(title);
     connect(title, &Corvan1::leaving, this, &Program::showMainWindow);
     title->installEventFilter(this);
@@ -114,8 +114,8 @@ Corvan1 *Program::showTitleScreen() {
 Form99 *Program::showMainWindow() {
     auto *f = qobject_cast<Form99 *>(window("Form99"));
     if (!f) {
-        f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers, m_data,
-                       backdrop());
+        f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers, m_messages,
+                       m_data, backdrop());
         registerWindow(f);
         connect(f, &Form99::exitRequested, this, &Program::ExitProgram);
         f->installEventFilter(this);
@@ -180,7 +180,6 @@ void Program::ExitProgram() {
         QWidget *w = window(name);
         if (!w)
             continue;
-        emit closingWindow(name);
         w->close();
     }
     m_cursorThemes.SetNormalCursor();

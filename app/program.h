@@ -10,6 +10,7 @@
 #include "platform/cardpictures.h"
 #include "platform/datafolder.h"
 #include "platform/lineprinter.h"
+#include "platform/messagebox.h"
 #include "reading/readingsession.h"
 
 #include <QHash>
@@ -30,9 +31,10 @@ class ModPlug;
 class Program : public QObject {
     Q_OBJECT
   public:
-    // data: the folder the data files are read from.
+    // messages: where the windows' messages go; data: the folder the data
+    // files are read from.
     Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers,
-            DataFolder data = DataFolder(), QObject *parent = nullptr);
+            messagebox::Sink &messages, DataFolder data = DataFolder(), QObject *parent = nullptr);
     // Deletes every window still open, the backdrop and the hidden window too.
     ~Program() override;
 
@@ -79,8 +81,6 @@ class Program : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   signals:
-    // The exit sequence closes this window now.
-    void closingWindow(const QString &name);
     // The exit sequence has run: the program ends (main() quits the event loop).
     void finished();
 
@@ -89,6 +89,7 @@ class Program : public QObject {
     void showModeless(const QString &name, const std::function<QWidget *()> &make);
 
     PrinterFactory m_printers;
+    messagebox::Sink &m_messages;
     DataFolder m_data;
     ProgramCursor m_cursor;
     CursorThemes m_cursorThemes;

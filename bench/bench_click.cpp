@@ -91,7 +91,8 @@ int main(int argc, char **argv) {
     const bool photos = argc > 2 && QString(argv[2]) == "--photos";
     SilentModPlug plugin;
     FixedClockRandom random(30000.0f);
-    Program program(plugin, random, {});
+    messagebox::Boxes boxes;
+    Program program(plugin, random, {}, boxes);
     QTemporaryDir deck;
     if (photos) {
         if (!deck.isValid() || !makePhotoDeck(deck.path())) {

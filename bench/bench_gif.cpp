@@ -19,6 +19,13 @@
 
 namespace {
 
+// A message is the loader's verdict on the file: printed, never a box.
+struct PrintedMessages final : messagebox::Sink {
+    void show(QWidget *, const messagebox::Message &m) override {
+        std::fprintf(stderr, "bench_gif: %s\n", qPrintable(m.text));
+    }
+};
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -29,11 +36,10 @@ double loadOurs(const QString &file, int &frames) {
     container.resize(200, 200);
     container.show();
     ImageArray array(&container, 120, 120, 2565, 1980);
-    modAniGif::LastFrame1 = modAniGif::LastFrame2 = modAniGif::LastFrame3 = modAniGif::LastFrame4 =
-        0;
+    PrintedMessages messages;
     QElapsedTimer t;
     t.start();
-    modAniGif::LoadGifFrames(file, array);
+    modAniGif::LoadGifFrames(file, array, messages);
     const double ms = t.nsecsElapsed() / 1e6;
     frames = array.count();
     return ms;
@@ -59,9 +65,6 @@ double loadQMovie(const QString &file, int &frames) {
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    messagebox::setCapture([](const messagebox::Message &m) {
-        std::fprintf(stderr, "bench_gif: %s\n", qPrintable(m.text));
-    });
     for (int i = 1; i < argc; ++i) {
         const QString file = argv[i];
         std::vector<double> ours, floor;

@@ -110,7 +110,8 @@ int main(int argc, char **argv) {
     BackgroundAudioOutput output(timed); // as main() builds it
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
-    Program program(plugin, random, {});
+    messagebox::Boxes boxes; // as main() builds it
+    Program program(plugin, random, {}, boxes);
     PaintWatch watch;
     app.installEventFilter(&watch);
 

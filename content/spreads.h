@@ -1,6 +1,7 @@
 #pragma once
 // The spreads, one record each: everything that differs from one spread to the
 // next lives here, and menus, counts and the print job derive from the table.
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -30,13 +31,13 @@ struct Spread {
     int code;                                     // SpreadCode
     std::string_view menuName;                    // object name of its entry in "Card Spreads"
     std::string_view caption;                     // caption of that entry
-    int option;                                   // its option number, a second key it is known by
     int menuPlace;                                // 1-based place of its entry in "Card Spreads"
     std::span<const Heading> headings;            // one per position, in order
     std::string_view printedTitle;                // title line of its printout
     std::array<TablePlace, kMaxPositions> places; // places[n-1] for position n
 
-    int positions() const { return int(headings.size()); }
+    // Its number of positions: never more than the main window has tiles.
+    int positions() const { return std::min(int(headings.size()), kMaxPositions); }
     // The heading of position 1..positions(), or nullptr.
     const Heading *heading(int position) const;
 };

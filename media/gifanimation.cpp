@@ -6,7 +6,8 @@
 #include <QEvent>
 #include <QWidget>
 
-GifAnimation::GifAnimation(ImageArray *array, QObject *parent) : QObject(parent), m_array(array) {
+GifAnimation::GifAnimation(ImageArray *array, messagebox::Sink &messages, QObject *parent)
+    : QObject(parent), m_array(array), m_messages(messages) {
     connect(&m_timer, &QTimer::timeout, this, &GifAnimation::tick);
 }
 
@@ -15,7 +16,7 @@ bool GifAnimation::start(const QString &fileName, const QString &sharpFileName) 
     if (!m_array)
         return false;
     m_sharp = modAniGif::wantsSharpFrames(*m_array);
-    m_loaded = modAniGif::LoadGifFrames(fileName, *m_array, sharpFileName);
+    m_loaded = modAniGif::LoadGifFrames(fileName, *m_array, m_messages, sharpFileName);
     if (!m_loaded || !m_array)
         return false;
     m_fileName = fileName;

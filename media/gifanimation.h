@@ -8,11 +8,15 @@
 #include <QTimer>
 
 class ImageArray;
+namespace messagebox {
+class Sink;
+}
 
 class GifAnimation : public QObject {
     Q_OBJECT
   public:
-    explicit GifAnimation(ImageArray *array, QObject *parent = nullptr);
+    // messages: where the load's messages go.
+    GifAnimation(ImageArray *array, messagebox::Sink &messages, QObject *parent = nullptr);
 
     // The start steps: enable the timer, load fileName into the array, and on
     // success set the frame counter to 0 and the interval to element 0's delay.
@@ -44,6 +48,7 @@ class GifAnimation : public QObject {
     void apply();
 
     QPointer<ImageArray> m_array;
+    messagebox::Sink &m_messages;
     QTimer m_timer;
     int m_frame = 0;
     int m_interval = 0;

@@ -15,22 +15,23 @@
 
 namespace modAniGif {
 
-int LastFrame1 = 0;
-int LastFrame2 = 0;
-int LastFrame3 = 0;
-int LastFrame4 = 0;
-
 namespace {
 
-void report(const ImageArray &array, const QString &text) {
-    QWidget *parent = array.container() ? array.container()->window() : nullptr;
-    messagebox::show(parent, QCoreApplication::applicationName(), text, messagebox::Icon::Critical);
-}
+// A load's messages, each about the window that holds the array.
+struct Reporter {
+    const ImageArray &array;
+    messagebox::Sink &messages;
 
-void reportError(const ImageArray &array, LoadError error) {
-    report(array, QStringLiteral("Error No. ") + QString::number(error) +
-                      QStringLiteral(" when reading file"));
-}
+    void operator()(const QString &text) const {
+        QWidget *parent = array.container() ? array.container()->window() : nullptr;
+        messages.show(parent,
+                      {QCoreApplication::applicationName(), text, messagebox::Icon::Critical});
+    }
+    void operator()(LoadError error) const {
+        (*this)(QStringLiteral("Error No. ") + QString::number(error) +
+                QStringLiteral(" when reading file"));
+    }
+};
 
 // Real animations are a few hundred kilobytes; anything far larger is not one.
 constexpr qint64 MaxGifFileBytes = 16 * 1024 * 1024;
@@ -87,28 +88,19 @@ QPixmap framePicture(QByteArrayView buf, const GifCut &cut, const SharpFrames *s
     return QPixmap::fromImage(decode(buf, cut, n));
 }
 
-void record(int last) {
-    if (LastFrame1 == 0)
-        LastFrame1 = last;
-    else if (LastFrame2 == 0)
-        LastFrame2 = last;
-    else if (LastFrame3 == 0)
-        LastFrame3 = last;
-    else
-        LastFrame4 = last;
-}
-
 } // namespace
 
 bool wantsSharpFrames(const ImageArray &imgGIF) {
     return imgGIF.container() && imgGIF.container()->devicePixelRatioF() > 1;
 }
 
-bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, const QString &sharpFileName) {
+bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, messagebox::Sink &messages,
+                   const QString &sharpFileName) {
+    const Reporter report{imgGIF, messages};
     if (fileName.isEmpty() || !QFileInfo::exists(fileName)) {
         // Named as the program names it, without the data folder's path.
-        report(imgGIF, QStringLiteral("File ") + QFileInfo(fileName).fileName() +
-                           QStringLiteral(" not found"));
+        report(QStringLiteral("File ") + QFileInfo(fileName).fileName() +
+               QStringLiteral(" not found"));
         return false;
     }
 
@@ -116,18 +108,18 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, const QString &s
 
     const std::optional<QByteArray> bytes = datafile::readRegular(fileName, MaxGifFileBytes);
     if (!bytes) {
-        reportError(imgGIF, ReadFailed);
+        report(ReadFailed);
         return false;
     }
     const QByteArray &buf = *bytes;
 
     const GifCut cut = cutGifFrames(buf);
     if (cut.failure == GifCutFailure::NotGif) {
-        report(imgGIF, QStringLiteral("This file is not a *.gif file"));
+        report(QStringLiteral("This file is not a *.gif file"));
         return false;
     }
     if (cut.failure == GifCutFailure::TooLarge) {
-        reportError(imgGIF, TooLarge);
+        report(TooLarge);
         return false;
     }
 
@@ -142,7 +134,7 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, const QString &s
         if (n > 0) {
             index = imgGIF.cloneElement();
             if (index < 0) {
-                reportError(imgGIF, ElementFailed);
+                report(ElementFailed);
                 return false;
             }
             imgGIF.setLeft(index, imgGIF.left(0) + piece.rect.x() * int(twips::kPerPixel));
@@ -151,7 +143,7 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, const QString &s
         imgGIF.setTag(index, QString::number(piece.delayMs));
         QPixmap picture = framePicture(buf, cut, sharp ? &*sharp : nullptr, n);
         if (picture.isNull()) {
-            reportError(imgGIF, PictureInvalid);
+            report(PictureInvalid);
             return false;
         }
         imgGIF.setPicture(index, std::move(picture));
@@ -162,11 +154,10 @@ bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, const QString &s
             return false;
     }
     if (cut.failure == GifCutFailure::FrameHeadShort) {
-        reportError(imgGIF, FrameHeadShort);
+        report(FrameHeadShort);
         return false;
     }
 
-    record(imgGIF.count() - 1);
     return true;
 }
 

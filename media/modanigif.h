@@ -5,15 +5,11 @@
 #include <QString>
 
 class ImageArray;
+namespace messagebox {
+class Sink;
+}
 
 namespace modAniGif {
-
-// Last-frame index (frames less one) of each animation, filled in load order;
-// 0 counts as free. Kept for the whole run.
-extern int LastFrame1;
-extern int LastFrame2;
-extern int LastFrame3;
-extern int LastFrame4;
 
 // Error numbers shown in "Error No. n when reading file".
 enum LoadError {
@@ -27,7 +23,7 @@ enum LoadError {
 // Cuts fileName (a path, or a bare name in the working folder) into frames:
 // frame 1 goes into element 0, which keeps its place; each further frame into a
 // hidden clone placed at element 0's place plus the frame's offset. Returns false,
-// after a modal message, when the file is missing, is no GIF or fails to load.
+// after a modal message handed to messages, when the file is missing, is no GIF or fails to load.
 // Serves pending events other than user input after each frame.
 //
 // sharpFileName names the same animation drawn at twice the pixel density. When
@@ -37,7 +33,7 @@ enum LoadError {
 // their screen and rectangles; places and delays always come from fileName. A
 // sharp file that is missing or does not match, or a frame of it that does not
 // decode, is passed over without a message for the frame of fileName.
-bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF,
+bool LoadGifFrames(const QString &fileName, ImageArray &imgGIF, messagebox::Sink &messages,
                    const QString &sharpFileName = QString());
 
 // Puts into the loaded elements the pictures for the pixel density that the

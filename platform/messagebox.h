@@ -1,8 +1,9 @@
 #pragma once
-// All message boxes of the program go through here, so tests can capture them
-// instead of blocking on a modal dialog.
+// The program's messages. Windows and loaders hand each one to the sink they
+// were given: in the program a sink that shows message boxes; a test or a tool
+// gives one of its own that records or prints them instead of blocking on a
+// modal box.
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -13,16 +14,20 @@ struct Message {
     QString title;
     QString text;
     Icon icon;
-    bool modal = true;
+    bool modal = true; // false: the box leaves its window usable
 };
 
-// Shows a modal box (GUI thread only).
-void show(QWidget *parent, const QString &title, const QString &text, Icon icon);
+class Sink {
+  public:
+    virtual ~Sink() = default;
+    // parent: the window the message belongs to, or nullptr.
+    virtual void show(QWidget *parent, const Message &message) = 0;
+};
 
-// Shows a box that leaves its window usable and deletes itself when closed
-// (GUI thread only).
-void showNonModal(QWidget *parent, const QString &title, const QString &text, Icon icon);
-
-// While a capture is installed no box is shown; the message is handed to it.
-void setCapture(std::function<void(const Message &)> capture);
+// Message boxes (GUI thread only): a modal one returns when it is answered; a
+// non-modal one returns at once and deletes itself when closed.
+class Boxes final : public Sink {
+  public:
+    void show(QWidget *parent, const Message &message) override;
+};
 } // namespace messagebox

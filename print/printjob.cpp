@@ -53,7 +53,7 @@ Document readingDocument(reading::ReadingSession &session) {
     blankLines(document.pages.back(), 5);
     document.pages.back().emplace_back(spread.printedTitle);
     blankLines(document.pages.back(), 1);
-    const int positions = std::min(spread.positions(), content::kMaxPositions);
+    const int positions = spread.positions();
     for (int n = 1; n <= positions; ++n) {
         positionBlock(n, session, document.pages.back());
         if (n % kPositionsPerPage == 0 && n < positions) {

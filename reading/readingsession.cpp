@@ -63,7 +63,7 @@ void ReadingSession::endReading() {
 }
 
 CardView ReadingSession::openPosition(int position) {
-    const int positions = std::min(m_spread->positions(), content::kMaxPositions);
+    const int positions = m_spread->positions();
     if (position < 1 || position > positions)
         return {};
     m_state.CurrentCard = m_state.PositionCard[position];
@@ -88,8 +88,7 @@ CardView ReadingSession::lookUp(int card) {
 }
 
 SpreadCounts ReadingSession::counts() const {
-    return countSpread(m_state, std::min(m_spread->positions(), content::kMaxPositions),
-                       m_dealtDeck, m_dealtReversals);
+    return countSpread(m_state, m_spread->positions(), m_dealtDeck, m_dealtReversals);
 }
 
 CardView ReadingSession::currentView() const {

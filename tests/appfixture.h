@@ -1,15 +1,19 @@
 #pragma once
 // A whole program for window tests: a music plug-in that plays nothing, a
-// generator that replays a scripted deal and a printer that records.
+// generator that replays a scripted deal, a printer that records and the
+// messages it would have shown in boxes.
 #include "app/form99.h"
 #include "app/program.h"
 #include "readingfixture.h"
+#include "recordedmessages.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QtTest>
+
+#include <functional>
 
 struct TestProgram {
     TestProgram() : TestProgram(nullptr) {}
@@ -19,11 +23,37 @@ struct TestProgram {
               plugin, random,
               printers ? std::move(printers) : [this]() -> std::unique_ptr<LinePrinter> {
                   return std::make_unique<ForwardingPrinter>(printer);
-              }) {}
+              },
+              messages) {}
     FakeModPlug plugin;
     ScriptedRandom random{plainDealScript()};
     RecordingPrinter printer;
+    RecordedMessages messages;
     Program program;
+};
+
+// Calls back with a window's object name as each window it watches gets its
+// close event, in the order they come.
+class CloseWatch : public QObject {
+  public:
+    explicit CloseWatch(std::function<void(const QString &)> closing)
+        : m_closing(std::move(closing)) {}
+    // Watches every window the program has open under the names it knows.
+    void watch(const Program &program) {
+        for (const QString &name : Program::exitOrder())
+            if (QWidget *w = program.window(name))
+                w->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Close)
+            m_closing(watched->objectName());
+        return false;
+    }
+
+  private:
+    std::function<void(const QString &)> m_closing;
 };
 
 // Runs a menu entry of the main window as a click on it does.

@@ -29,7 +29,6 @@
 class TestAppFoundation : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgram> t;
-    QStringList messages;
 
     Program &program() { return t->program; }
     static void trigger(Form99 *f, const char *name) { triggerAction(f, name); }
@@ -38,12 +37,8 @@ class TestAppFoundation : public QObject {
     void initTestCase() {
         // Run in the data folder, as the program does; no message box may block.
         QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
-        messagebox::setCapture([this](const messagebox::Message &m) { messages << m.text; });
     }
-    void init() {
-        t = std::make_unique<TestProgram>();
-        messages.clear();
-    }
+    void init() { t = std::make_unique<TestProgram>(); }
     void cleanup() {
         t.reset();
         closeAll();
@@ -55,7 +50,7 @@ class TestAppFoundation : public QObject {
         program().showTitleScreen();
         QVERIFY(program().window("Corvan1")->isVisible());
         program().showMainWindow();
-        QCOMPARE(messages, QStringList());
+        QVERIFY(t->messages.list.isEmpty());
         // Once painted, the title screen starts the first track and its animations.
         QTRY_VERIFY(t->plugin.log.contains("Load 1 Luna1.xm"));
         auto *title = qobject_cast<Corvan1 *>(program().window("Corvan1"));
@@ -78,7 +73,8 @@ class TestAppFoundation : public QObject {
             }
             FakeModPlug plugin;
             ScriptedRandom random{plainDealScript()};
-            Program p(plugin, random, {}, DataFolder(data));
+            RecordedMessages messages;
+            Program p(plugin, random, {}, messages, DataFolder(data));
             p.showTitleScreen();
             QTRY_VERIFY(plugin.log.contains("Load 1 " + QDir(data).filePath("Luna1.xm")));
             Form99 *f = p.showMainWindow();
@@ -92,7 +88,7 @@ class TestAppFoundation : public QObject {
             QImage blank(shown.size(), shown.format());
             blank.fill(Qt::black);
             QVERIFY(shown != blank);
-            QCOMPARE(messages, QStringList());
+            QVERIFY(messages.list.isEmpty());
         }
         QDir::setCurrent(startDir);
     }
@@ -125,7 +121,6 @@ class TestAppFoundation : public QObject {
         for (const char *name : {"Major_Minor_Arcane", "Star_Spread", "Music_OFF", "Andante"})
             QVERIFY2(!f->action(name)->isChecked(), name);
         QCOMPARE(reading.SpreadCode, int16_t(2));
-        QCOMPARE(f->spreadOption(), 4);
         QCOMPARE(reading.deck, Deck::MajorArcana);
         QCOMPARE(reading.CurrentCard, int16_t(0));
         QCOMPARE(reading.PositionCard, (std::array<int16_t, 14>{}));
@@ -243,7 +238,7 @@ class TestAppFoundation : public QObject {
     void exitClosesOpenWindowsInOrder() {
         Program &p = program();
         QStringList steps;
-        connect(&p, &Program::closingWindow, this, [&](const QString &name) {
+        CloseWatch closes([&](const QString &name) {
             steps << (t->plugin.playing() ? "music on" : "music off") + QString(" ") + name;
         });
         connect(&p, &Program::finished, this, [&] {
@@ -254,6 +249,7 @@ class TestAppFoundation : public QObject {
         p.form1();
         trigger(f, "Fool"); // opens the card window
         QVERIFY(f->form5() && f->form5()->isVisible());
+        closes.watch(p);
         trigger(f, "Quit");
         QCOMPARE(steps, (QStringList{"music off Form1", "music off Form5", "music off Form99",
                                      "end", "normal"}));

@@ -45,9 +45,7 @@ QColor textColour(const QLabel *l) {
 class TestAppInfo : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        messagebox::setCapture([](const messagebox::Message &) {});
-    }
+    void initTestCase() {}
     void init() { current = std::make_unique<TestProgram>(); }
     void cleanup() {
         current.reset();
@@ -253,7 +251,8 @@ class TestAppInfo : public QObject {
         for (const char *name : {"RHelp", "FAQ", "GD2", "Form21"})
             open << prog().window(name);
         QStringList closed;
-        connect(&prog(), &Program::closingWindow, this, [&](const QString &n) { closed << n; });
+        CloseWatch closes([&](const QString &n) { closed << n; });
+        closes.watch(prog());
         prog().ExitProgram();
         QCOMPARE(closed, (QStringList{"FAQ", "Form21", "GD2", "RHelp"}));
         flushDeletes();
@@ -308,7 +307,8 @@ class TestAppInfo : public QObject {
         item->trigger();
         w = prog().window("Summary");
         QStringList closed;
-        connect(&prog(), &Program::closingWindow, this, [&](const QString &n) { closed << n; });
+        CloseWatch closes([&](const QString &n) { closed << n; });
+        closes.watch(prog());
         prog().ExitProgram();
         QVERIFY(closed.contains("Summary"));
         flushDeletes();

@@ -57,8 +57,7 @@ class TestAppReading : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgram> t;
     Form99 *f = nullptr;
-    int messages = 0;
-    QList<messagebox::Message> boxes;
+    QList<messagebox::Message> &boxes() { return t->messages.list; }
 
     const ReadingState &reading() const { return t->program.session().state(); }
 
@@ -70,18 +69,10 @@ class TestAppReading : public QObject {
     void trigger(const char *name) { triggerAction(f, name); }
 
   private slots:
-    void initTestCase() {
-        QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
-        messagebox::setCapture([this](const messagebox::Message &m) {
-            ++messages;
-            boxes << m;
-        });
-    }
+    void initTestCase() { QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR")); }
     void init() {
         t = std::make_unique<TestProgram>();
         f = t->program.showMainWindow();
-        messages = 0;
-        boxes.clear();
     }
     void cleanup() {
         t.reset();
@@ -91,18 +82,76 @@ class TestAppReading : public QObject {
     void everySpreadLaysOutItsTiles() {
         const QRect panel = f->Picture6->geometry();
         const QRect endButton = f->Command20->geometry();
+        // Each tile's place in pixels of the table, position by position.
+        const QHash<QString, QList<QPoint>> kPlaces = {
+            {"Star_Spread", {{317, 346}, {373, 82}, {437, 346}, {221, 210}, {517, 210}}},
+            {"Celtic_Cross",
+             {{317, 224},
+              {317, 288},
+              {317, 160},
+              {317, 352},
+              {397, 256},
+              {229, 256},
+              {477, 352},
+              {477, 288},
+              {477, 224},
+              {477, 160}}},
+            {"Question_Answers",
+             {{373, 152}, {293, 256}, {453, 256}, {245, 360}, {333, 360}, {413, 360}, {493, 360}}},
+            {"Daily_Horoscope", {{373, 264}}},
+            {"ThreePPF", {{277, 256}, {373, 256}, {469, 256}}},
+            {"Zodiac_Spread",
+             {{229, 256},
+              {229, 368},
+              {301, 368},
+              {373, 368},
+              {445, 368},
+              {517, 368},
+              {517, 256},
+              {517, 144},
+              {445, 144},
+              {373, 144},
+              {301, 144},
+              {229, 144},
+              {373, 256}}},
+            {"Planetary_Spread",
+             {{229, 256},
+              {229, 368},
+              {373, 368},
+              {509, 368},
+              {509, 256},
+              {509, 144},
+              {373, 144},
+              {229, 144}}},
+            {"French_Cross", {{373, 256}, {373, 160}, {373, 352}, {453, 256}, {293, 256}}},
+            {"Consequences_Spread",
+             {{373, 256}, {373, 144}, {277, 144}, {469, 144}, {277, 360}, {373, 360}, {469, 360}}},
+            {"Weekly_Horoscope",
+             {{277, 144}, {373, 144}, {469, 144}, {373, 256}, {277, 360}, {373, 360}, {469, 360}}},
+            {"NinePPF",
+             {{277, 144},
+              {373, 144},
+              {469, 144},
+              {277, 256},
+              {373, 256},
+              {469, 256},
+              {277, 360},
+              {373, 360},
+              {469, 360}}},
+        };
+        QCOMPARE(kPlaces.size(), qsizetype(content::spreads().size()));
         for (const content::Spread &s : content::spreads()) {
             trigger(s.menuName.data());
+            const QList<QPoint> places = kPlaces.value(QString::fromUtf8(s.menuName));
+            QCOMPARE(places.size(), s.positions());
             QCOMPARE(int(reading().SpreadCode), s.code);
-            QCOMPARE(f->spreadOption(), s.option);
             f->Command19_Click();
             for (int n = 1; n <= 13; ++n) {
                 Tile *tile = f->tiles[n];
                 QCOMPARE(tile->isVisible(), n <= s.positions());
                 if (n > s.positions())
                     continue;
-                const content::TablePlace &p = s.places[n - 1];
-                QCOMPARE(tile->pos(), tablelayout::toPixels(p.x, p.y));
+                QCOMPARE(tile->pos(), places[n - 1]);
                 QCOMPARE(tile->size(), QSize(41, 57));
                 QVERIFY2(panel.contains(tile->geometry()), qPrintable(tile->objectName()));
                 QVERIFY(!endButton.intersects(tile->geometry()));
@@ -212,7 +261,13 @@ class TestAppReading : public QObject {
         QCOMPARE(t->program.session().deck(), Deck::FullDeck);
         QVERIFY(f->action("Major_Minor_Arcane")->isChecked());
         QVERIFY(!f->action("Major_Arcane")->isChecked());
+        // The reading on the table stays laid out, tiles and all.
         QCOMPARE(reading().PositionCard, dealt);
+        QVERIFY(t->program.session().isLaidOut());
+        QVERIFY(f->tiles[1]->isVisible() && f->tiles[10]->isVisible());
+        QVERIFY(f->Command20->isVisible() && f->Command19->isHidden());
+        f->openPosition(3);
+        QCOMPARE(reading().CurrentCard, dealt[3]);
         f->Command20_Click();
         layOut({60}, {1});
         QCOMPARE(reading().PositionCard[1], 60);
@@ -363,7 +418,7 @@ class TestAppReading : public QObject {
         QCOMPARE(w->Picture5->surface(), seven.mirrored(false, true));
         f->openPosition(14); // no such position: nothing changes
         QCOMPARE(w->Text3->text(), QString("5 - The Hierophant"));
-        QCOMPARE(messages, 0);
+        QVERIFY(boxes().isEmpty());
         QDir::setCurrent(data);
     }
 
@@ -400,7 +455,7 @@ class TestAppReading : public QObject {
     // problem shows once, in a box that leaves the window usable.
     void ownPicturesAndTheirProblems() {
         QTemporaryDir deck;
-        QImage red(40, 60, QImage::Format_RGB32);
+        QImage red(20, 60, QImage::Format_RGB32);
         red.fill(Qt::red);
         QVERIFY(red.save(deck.filePath("Card1.png")));
         QVERIFY(red.save(deck.filePath("Card2.png")));
@@ -426,6 +481,20 @@ class TestAppReading : public QObject {
         QVERIFY(middle() != qRgb(255, 0, 0));
         QVERIFY(read.wait(10000));
         QCOMPARE(middle(), qRgb(255, 0, 0));
+        // Fitted in its own proportions, 1 : 3, not stretched to the box's.
+        QRect drawn;
+        const QImage shown = box->surface();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == qRgb(255, 0, 0))
+                    drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(drawn.height() >= shown.height() - 2 &&
+                     std::abs(drawn.width() * 3 - drawn.height()) <= 6,
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(drawn.width())
+                                .arg(drawn.height())
+                                .arg(shown.width())
+                                .arg(shown.height())));
         for (int n : {2, 3}) {
             f->openPosition(n);
             QVERIFY2(middle() != qRgb(255, 0, 0), "the previous card's picture is shown");
@@ -433,9 +502,9 @@ class TestAppReading : public QObject {
             QCOMPARE(box->surface(), builtIn[n]);
         }
         QCOMPARE(pictures.problems().size(), 2);
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(!boxes[0].modal);
-        QVERIFY2(boxes[0].text.contains("Card2.png"), qPrintable(boxes[0].text));
+        QCOMPARE(boxes().size(), 1);
+        QVERIFY(!boxes()[0].modal);
+        QVERIFY2(boxes()[0].text.contains("Card2.png"), qPrintable(boxes()[0].text));
         // Read once: shown again at once.
         f->openPosition(1);
         QCOMPARE(middle(), qRgb(255, 0, 0));
@@ -461,7 +530,7 @@ class TestAppReading : public QObject {
         trigger("Daily_Horoscope");
         layOut({1}, {1});
         trigger("Print_Reading");
-        QCOMPARE(messages, 0);
+        QVERIFY(boxes().isEmpty());
         const auto pages = t->printer.pages();
         QCOMPARE(pages.size(), size_t(1));
         const std::vector<std::string> &page = pages[0];
@@ -556,7 +625,6 @@ class TestAppReading : public QObject {
         content::Spread twelfth{12,
                                 "Two_Card_Spread",
                                 "Two Cards",
-                                14,
                                 12,
                                 kHeadings,
                                 "Two Cards for a Quick Answer",
@@ -571,8 +639,10 @@ class TestAppReading : public QObject {
         CursorThemes cursors(cursor);
         RecordingPrinter printer;
         CardPictures pictures;
-        Form99 window(session, music, cursors, pictures,
-                      [&printer] { return std::make_unique<ForwardingPrinter>(printer); });
+        RecordedMessages messages;
+        Form99 window(
+            session, music, cursors, pictures,
+            [&printer] { return std::make_unique<ForwardingPrinter>(printer); }, messages);
         window.showCentred();
 
         QAction *item = window.action("Two_Card_Spread");
@@ -581,7 +651,6 @@ class TestAppReading : public QObject {
         QCOMPARE(window.action("Card_Spread")->menu()->actions().size(), 12);
         item->trigger();
         QVERIFY(item->isChecked());
-        QCOMPARE(window.spreadOption(), 14);
 
         window.Command19_Click();
         QVERIFY(window.tiles[1]->isVisible() && window.tiles[2]->isVisible());

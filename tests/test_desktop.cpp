@@ -114,18 +114,18 @@ class TestDesktop : public QObject {
     std::unique_ptr<TestProgram> t;
 
     // Windows made from the test's program without running their loads.
-    Corvan1 *newTitle() { return new Corvan1(t->program.music(), *t->program.backdrop()); }
+    Corvan1 *newTitle() {
+        return new Corvan1(t->program.music(), *t->program.backdrop(), t->messages);
+    }
     Form99 *newMain() {
         Program &p = t->program;
-        return new Form99(p.session(), p.music(), p.cursorThemes(), p.cardPictures(),
-                          [this] { return std::make_unique<ForwardingPrinter>(t->printer); });
+        return new Form99(
+            p.session(), p.music(), p.cursorThemes(), p.cardPictures(),
+            [this] { return std::make_unique<ForwardingPrinter>(t->printer); }, t->messages);
     }
 
   private slots:
-    void initTestCase() {
-        QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
-        messagebox::setCapture([](const messagebox::Message &) {});
-    }
+    void initTestCase() { QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR")); }
     void init() { t = std::make_unique<TestProgram>(); }
     void cleanup() {
         closeAll();

@@ -14,6 +14,7 @@
 #include "platform/openmptmodplug.h"
 #include "platform/picturebox.h"
 
+#include "recordedmessages.h"
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -171,7 +173,8 @@ class TestMediaBounds : public QObject {
 
     QTemporaryDir m_dir;
     QString m_startDir;
-    QList<messagebox::Message> m_messages;
+    RecordedMessages m_sink;
+    QList<messagebox::Message> &m_messages = m_sink.list;
 
     static void write(const QString &name, const QByteArray &bytes) {
         QFile f(name);
@@ -185,13 +188,9 @@ class TestMediaBounds : public QObject {
         QVERIFY(m_dir.isValid());
         m_startDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        messagebox::setCapture([this](const messagebox::Message &m) { m_messages << m; });
         QVERIFY2(statusKb("VmHWM") > 0, "the process's peak memory cannot be read");
     }
-    void cleanupTestCase() {
-        messagebox::setCapture(nullptr);
-        QDir::setCurrent(m_startDir);
-    }
+    void cleanupTestCase() { QDir::setCurrent(m_startDir); }
 
     // Each file is cut, refused or decoded within bounds; what the user sees is
     // the loader's own message or the frames.
@@ -238,8 +237,6 @@ class TestMediaBounds : public QObject {
         QFETCH(QSize, lastFrame);
         write("Title1.gif", file);
         m_messages.clear();
-        modAniGif::LastFrame1 = modAniGif::LastFrame2 = 0;
-        modAniGif::LastFrame3 = modAniGif::LastFrame4 = 0;
 
         QWidget window;
         auto *box = new QWidget(&window);
@@ -249,7 +246,7 @@ class TestMediaBounds : public QObject {
         QElapsedTimer clock;
         clock.start();
         const qint64 growth =
-            peakGrowthKb([&] { loaded = modAniGif::LoadGifFrames("Title1.gif", array); });
+            peakGrowthKb([&] { loaded = modAniGif::LoadGifFrames("Title1.gif", array, m_sink); });
         QVERIFY2(clock.elapsed() < kHangGuardMs, "the load stalled");
         QVERIFY2(growth < kMaxGrowthKb, qPrintable(QString("peak grew by %1 kB").arg(growth)));
 
@@ -338,7 +335,7 @@ class TestMediaBounds : public QObject {
 
         QWidget window;
         ImageArray array(&window, 0, 0, 2565, 1980);
-        QVERIFY(!modAniGif::LoadGifFrames("Title1.gif", array));
+        QVERIFY(!modAniGif::LoadGifFrames("Title1.gif", array, m_sink));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().text, QStringLiteral("Error No. 1 when reading file"));
 

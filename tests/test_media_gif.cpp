@@ -4,6 +4,7 @@
 #include "media/modanigif.h"
 #include "platform/messagebox.h"
 
+#include "recordedmessages.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+
 #include <QtTest>
 
 // GIF fixtures are assembled byte by byte: a four-colour palette (red, green,
@@ -161,7 +163,8 @@ class TestMediaGif : public QObject {
 
     QTemporaryDir *m_dir = nullptr;
     QString m_startDir;
-    QList<messagebox::Message> m_messages;
+    RecordedMessages m_sink;
+    QList<messagebox::Message> &m_messages = m_sink.list;
     QWidget *m_window = nullptr;
     QWidget *m_box = nullptr;
     ImageArray *m_array = nullptr;
@@ -178,19 +181,10 @@ class TestMediaGif : public QObject {
     static QRgb colourAt(const QPixmap &p, int x, int y) {
         return p.toImage().pixel(x, y) | 0xFF000000;
     }
-    static void resetRecords() {
-        modAniGif::LastFrame1 = modAniGif::LastFrame2 = 0;
-        modAniGif::LastFrame3 = modAniGif::LastFrame4 = 0;
-    }
-    QList<int> records() const {
-        return {modAniGif::LastFrame1, modAniGif::LastFrame2, modAniGif::LastFrame3,
-                modAniGif::LastFrame4};
-    }
 
   private slots:
     void initTestCase() {
         QCoreApplication::setApplicationName("Velwyn");
-        messagebox::setCapture([this](const messagebox::Message &m) { m_messages << m; });
         m_startDir = QDir::currentPath();
     }
     void init() {
@@ -198,7 +192,6 @@ class TestMediaGif : public QObject {
         QVERIFY(m_dir->isValid());
         QDir::setCurrent(m_dir->path());
         m_messages.clear();
-        resetRecords();
         m_window = new QWidget;
         m_window->resize(400, 400);
         m_box = new QWidget(m_window);
@@ -214,7 +207,6 @@ class TestMediaGif : public QObject {
         QDir::setCurrent(m_startDir);
         delete m_dir;
     }
-    void cleanupTestCase() { messagebox::setCapture(nullptr); }
 
     void cutsFramesByMarkerSearch_data() {
         QTest::addColumn<QByteArray>("file");
@@ -350,7 +342,7 @@ class TestMediaGif : public QObject {
 
     void loadsFramesIntoArray() {
         write("Title1.gif", gifFile(threeFrames()));
-        QVERIFY(modAniGif::LoadGifFrames("Title1.gif", *m_array));
+        QVERIFY(modAniGif::LoadGifFrames("Title1.gif", *m_array, m_sink));
         QVERIFY(m_messages.isEmpty());
 
         QCOMPARE(m_array->count(), 3);
@@ -372,14 +364,14 @@ class TestMediaGif : public QObject {
         QCOMPARE(colourAt(m_array->picture(2), 3, 3), kColours[2]);
         QCOMPARE(m_array->geometry(1).size(), QSize(2, 3));
 
-        QCOMPARE(records(), (QList<int>{2, 0, 0, 0}));
+        QCOMPARE(m_array->count(), 3);
         QCOMPARE(folder(), QStringList{"Title1.gif"});
     }
 
     // The title screen closes on a click on any element, clones included.
     void clickOnAnyElementIsReported() {
         write("Title2.gif", gifFile(threeFrames()));
-        QVERIFY(modAniGif::LoadGifFrames("Title2.gif", *m_array));
+        QVERIFY(modAniGif::LoadGifFrames("Title2.gif", *m_array, m_sink));
         QList<int> clicked;
         connect(m_array, &ImageArray::clicked, this, [&](int i) { clicked << i; });
         QWidget *surface = m_array->surface();
@@ -485,40 +477,20 @@ class TestMediaGif : public QObject {
 
         // An earlier load leaves clones that a new load first destroys.
         write("Earlier.gif", gifFile(threeFrames()));
-        QVERIFY(modAniGif::LoadGifFrames("Earlier.gif", *m_array));
-        resetRecords();
+        QVERIFY(modAniGif::LoadGifFrames("Earlier.gif", *m_array, m_sink));
         if (!file.isNull())
             write(name, file);
 
-        QVERIFY(!modAniGif::LoadGifFrames(name, *m_array));
+        QVERIFY(!modAniGif::LoadGifFrames(name, *m_array, m_sink));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, message);
         QCOMPARE(m_messages[0].title, QString("Velwyn"));
         QCOMPARE(m_messages[0].icon, messagebox::Icon::Critical);
         QCOMPARE(m_array->count(), elementsLeft);
-        QCOMPARE(records(), (QList<int>{0, 0, 0, 0}));
         QVERIFY(!folder().contains("temp.gif"));
     }
 
-    // A record holding 0 is free, so a one-frame animation leaves its record to the
-    // next load; the fourth and later loads overwrite LastFrame4.
-    void recordsFollowLoadOrder() {
-        write("One.gif", gifFile(frames({{10}})));
-        write("Two.gif", gifFile(frames({{10}, {20}})));
-        write("Three.gif", gifFile(threeFrames()));
-        const QList<std::pair<QString, QList<int>>> steps = {
-            {"Three.gif", {2, 0, 0, 0}}, {"One.gif", {2, 0, 0, 0}},   {"Two.gif", {2, 1, 0, 0}},
-            {"Two.gif", {2, 1, 1, 0}},   {"Three.gif", {2, 1, 1, 2}}, {"Two.gif", {2, 1, 1, 1}},
-        };
-        for (const auto &[file, expected] : steps) {
-            QVERIFY(modAniGif::LoadGifFrames(file, *m_array));
-            QCOMPARE(records(), expected);
-        }
-        QCOMPARE(m_array->count(), 2);
-    }
-
-    // Each animation wraps after its own last frame, even when the load-order
-    // records would name another animation's count.
+    // Each animation wraps after its own last frame.
     void animationsShowEachFrameForItsDelayAndWrap() {
         // Frame 1 of the first animation lasts a minute, so it cannot tick while the
         // second one loads.
@@ -528,11 +500,9 @@ class TestMediaGif : public QObject {
         write("Title2.gif", gifFile(frames({{40}, {60, 1, 1, 2, 2, 1}})));
         QWidget box2(m_window);
         ImageArray second(&box2, 120, 120, 2565, 1980);
-        GifAnimation gif1(m_array), gif2(&second);
+        GifAnimation gif1(m_array, m_sink), gif2(&second, m_sink);
         QVERIFY(gif1.start("Title1.gif"));
         QVERIFY(gif2.start("Title2.gif"));
-        modAniGif::LastFrame1 = 1;
-        modAniGif::LastFrame2 = 5;
 
         auto shown = [](const ImageArray &a) {
             QList<int> v;
@@ -568,7 +538,7 @@ class TestMediaGif : public QObject {
     void zeroDelayStopsOnItsFrame() {
         write("Candle7.gif", gifFile(frames({{10}, {0, 0, 0, 16, 24, 1}, {20}})));
         write("Candle8.gif", gifFile(frames({{0}, {10}})));
-        GifAnimation candle(m_array);
+        GifAnimation candle(m_array, m_sink);
         QVERIFY(candle.start("Candle7.gif"));
         QVERIFY(candle.timer().isActive());
         candle.tick();
@@ -579,7 +549,7 @@ class TestMediaGif : public QObject {
 
         QWidget box2(m_window);
         ImageArray second(&box2, 0, 0, 600, 3000);
-        GifAnimation still(&second);
+        GifAnimation still(&second, m_sink);
         QVERIFY(still.start("Candle8.gif"));
         QCOMPARE(still.frame(), 0);
         QVERIFY(still.isEnabled());
@@ -588,9 +558,9 @@ class TestMediaGif : public QObject {
 
     void singleFrameAlwaysWraps() {
         write("Title1.gif", gifFile(frames({{30}})));
-        GifAnimation gif(m_array);
+        GifAnimation gif(m_array, m_sink);
         QVERIFY(gif.start("Title1.gif"));
-        QCOMPARE(modAniGif::LastFrame1, 0);
+        QCOMPARE(m_array->count(), 1);
         for (int i = 0; i < 3; ++i) {
             gif.tick();
             QCOMPARE(gif.frame(), 0);
@@ -603,7 +573,7 @@ class TestMediaGif : public QObject {
     // with interval 0, so nothing ticks.
     void failedStartStandsStill() {
         const QImage stored = m_array->picture(0).toImage();
-        GifAnimation gif(m_array);
+        GifAnimation gif(m_array, m_sink);
         QVERIFY(!gif.start("Candle8.gif"));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, QString("File Candle8.gif not found"));
@@ -615,7 +585,7 @@ class TestMediaGif : public QObject {
 
     void tickSkipsFailingSteps() {
         write("Title1.gif", gifFile(threeFrames()));
-        GifAnimation gif(m_array);
+        GifAnimation gif(m_array, m_sink);
         QVERIFY(gif.start("Title1.gif"));
         m_array->setTag(1, "soon");
         gif.tick();
@@ -678,7 +648,7 @@ class TestMediaGif : public QObject {
         if (!sharpFile.isEmpty())
             write("Title1@2x.gif", sharpFile);
 
-        QVERIFY(modAniGif::LoadGifFrames("Title1.gif", *m_array, "Title1@2x.gif"));
+        QVERIFY(modAniGif::LoadGifFrames("Title1.gif", *m_array, m_sink, "Title1@2x.gif"));
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(m_array->count(), 3);
         QCOMPARE((QStringList{m_array->tag(0), m_array->tag(1), m_array->tag(2)}),
@@ -694,7 +664,7 @@ class TestMediaGif : public QObject {
             QCOMPARE(picture.size(), place.size() * (sharpUsed ? 2 : 1));
             QCOMPARE(colourAt(picture, 0, 0), sharpUsed ? kColours[3] : kColours[n]);
         }
-        QCOMPARE(records(), (QList<int>{2, 0, 0, 0}));
+        QCOMPARE(m_array->count(), 3);
     }
 
     // A window moved to a screen of another scale redraws its frames for it and
@@ -702,7 +672,7 @@ class TestMediaGif : public QObject {
     void framesFollowTheScreen() {
         write("Candle7.gif", gifFile(threeFrames()));
         write("Candle7@2x.gif", gifFile(threeFramesSharp()));
-        GifAnimation gif(m_array);
+        GifAnimation gif(m_array, m_sink);
         QVERIFY(gif.start("Candle7.gif", "Candle7@2x.gif"));
         gif.tick();
         const auto densities = [&] {
@@ -729,13 +699,13 @@ class TestMediaGif : public QObject {
         write("Candle7.gif", gifFile(threeFrames()));
         int countAtTick = -1;
         QTimer::singleShot(0, m_array, [&] { countAtTick = m_array->count(); });
-        QVERIFY(modAniGif::LoadGifFrames("Candle7.gif", *m_array));
+        QVERIFY(modAniGif::LoadGifFrames("Candle7.gif", *m_array, m_sink));
         QCOMPARE(countAtTick, 1);
 
         QPointer<QWidget> window = new QWidget;
         auto *box = new QWidget(window);
         auto *array = new ImageArray(box, 0, 0, 600, 3000);
-        GifAnimation gif(array);
+        GifAnimation gif(array, m_sink);
         QTimer::singleShot(0, window, [&] { delete window.data(); });
         QVERIFY(!gif.start("Candle7.gif"));
         QVERIFY(window.isNull());

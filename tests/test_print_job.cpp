@@ -352,8 +352,7 @@ void TestPrintJob::readingTextIsThePrintout() {
     static constexpr content::Heading kHeadings[] = {
         {"THE FIRST:", 0, 1}, {"THE SECOND:", 0, 2}, {"THE THIRD:", 0, 3}, {"THE FOURTH:", 13, 0}};
     std::vector<content::Spread> table(content::spreads().begin(), content::spreads().end());
-    table.push_back(
-        {12, "Four", "Four", 14, 12, kHeadings, "Quatre cartes \u2013 \u00e9t\u00e9", {}});
+    table.push_back({12, "Four", "Four", 12, kHeadings, "Quatre cartes \u2013 \u00e9t\u00e9", {}});
     for (int code : {6, 12}) {
         ScriptedRandom random(plainDealScript(78));
         reading::ReadingSession session(random, table, code);

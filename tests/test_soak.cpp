@@ -53,17 +53,16 @@ class TestSoak : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() {
-        QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR"));
-        messagebox::setCapture([](const messagebox::Message &) {});
-    }
+    void initTestCase() { QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR")); }
 
     void thousandReadingsKeepTheHeapFlat() {
         FakeModPlug plugin;
         FixedClockRandom random(4321.0f);
         CountingPrinter printer;
+        RecordedMessages messages;
         auto program = std::make_unique<Program>(
-            plugin, random, [&printer] { return std::make_unique<ForwardingPrinter>(printer); });
+            plugin, random, [&printer] { return std::make_unique<ForwardingPrinter>(printer); },
+            messages);
         Form99 *f = program->showMainWindow();
         const content::Spread *spread = &program->session().spread();
         constexpr int kCycles = 1000;

@@ -15,6 +15,11 @@
 #include <cstdlib>
 
 namespace {
+// The loader's messages are not what is fuzzed: dropped.
+struct NoMessages final : messagebox::Sink {
+    void show(QWidget *, const messagebox::Message &) override {}
+};
+
 qint64 pixels(QSize size) {
     return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
@@ -23,7 +28,6 @@ qint64 pixels(QSize size) {
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     fuzzfile::application<QApplication>();
     fuzzfile::enterTempDir();
-    messagebox::setCapture([](const messagebox::Message &) {});
     return 0;
 }
 
@@ -33,9 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     auto *box = new QWidget(&window);
     box->setGeometry(8, 8, 193, 145);
     ImageArray array(box, 120, 120, 2565, 1980);
-    modAniGif::LoadGifFrames("Title1.gif", array);
-    modAniGif::LastFrame1 = modAniGif::LastFrame2 = modAniGif::LastFrame3 = 0;
-    modAniGif::LastFrame4 = 0;
+    NoMessages messages;
+    modAniGif::LoadGifFrames("Title1.gif", array, messages);
 
     const GifCut cut =
         cutGifFrames(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));

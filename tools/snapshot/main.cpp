@@ -31,6 +31,12 @@ namespace {
 QString outDir;
 bool docs = false;
 
+struct PrintedMessages final : messagebox::Sink {
+    void show(QWidget *, const messagebox::Message &m) override {
+        std::printf("message: %s\n", qPrintable(m.text));
+    }
+};
+
 void save(QWidget *w, const QString &name) {
     QCoreApplication::processEvents();
     const QString path = QDir(outDir).filePath(name + ".png");
@@ -70,13 +76,13 @@ int main(int argc, char **argv) {
     outDir = args.value(0, "snapshots");
     QDir().mkpath(outDir);
 
-    messagebox::setCapture(
-        [](const messagebox::Message &m) { std::printf("message: %s\n", qPrintable(m.text)); });
-    // Windows only: the music plays nothing, the deal is fixed and printing
-    // goes nowhere.
+    // Windows only: the music plays nothing, the deal is fixed, printing goes
+    // nowhere and messages are printed, not shown.
     SilentModPlug plugin;
     FixedClockRandom random(36000.0f);
-    Program program(plugin, random, [] { return std::unique_ptr<LinePrinter>(); });
+    PrintedMessages messages;
+    Program program(
+        plugin, random, [] { return std::unique_ptr<LinePrinter>(); }, messages);
 
     Corvan1 *title = program.showTitleScreen();
     for (int i = 0; i < 120; ++i) // let the credits rise into view
