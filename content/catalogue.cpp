@@ -261,6 +261,15 @@ const CardEntry *cardEntry(int index) {
     return index >= 1 && index <= kCardCount ? &kCatalogue[index - 1] : nullptr;
 }
 
+std::string_view cardName(int index) {
+    const CardEntry *entry = cardEntry(index);
+    if (!entry)
+        return {};
+    const std::string_view line = entry->numberName;
+    const size_t dash = line.find(" - ");
+    return dash == std::string_view::npos ? line : line.substr(dash + 3);
+}
+
 std::string pictureFileName(int index) {
     if (index < 1 || index > kCardCount)
         return {};

@@ -46,6 +46,9 @@ constexpr int pipNumber(int index) {
 
 // The entry of a card 1..78, or nullptr for any other index.
 const CardEntry *cardEntry(int index);
+// The name of a card 1..78, its number-and-name line without the number
+// ("The Magician", "Two Batons"); empty for any other index.
+std::string_view cardName(int index);
 
 // The picture file of a card 1..78 as the data-file manifest names it, opened
 // by bare name in the working folder; empty for any other index.

@@ -2,6 +2,8 @@
 
 #include "decokit.h"
 
+#include "content/catalogue.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,22 +14,6 @@
 namespace cardart {
 
 namespace {
-
-const std::array<const char *, 22> kMajorNames = {"The Magician",   "The High Priestess",
-                                                  "The Empress",    "The Emperor",
-                                                  "The Hierophant", "The Lovers",
-                                                  "The Chariot",    "Strength",
-                                                  "The Hermit",     "Wheel of Fortune",
-                                                  "Justice",        "The Hanged Man",
-                                                  "Death",          "Temperance",
-                                                  "The Devil",      "The Tower",
-                                                  "The Star",       "The Moon",
-                                                  "The Sun",        "Judgement",
-                                                  "The World",      "The Fool"};
-const std::array<const char *, 4> kSuits = {"Batons", "Cups", "Swords", "Pentacles"};
-const std::array<const char *, 14> kRanks = {"King",  "Queen", "Knight", "Page", "Ace",
-                                             "Two",   "Three", "Four",   "Five", "Six",
-                                             "Seven", "Eight", "Nine",   "Ten"};
 
 QString roman(int n) {
     if (n == 0)
@@ -166,13 +152,8 @@ void frame(QPainter &p, int index) {
 } // namespace
 
 QString cardName(int index) {
-    if (index >= 1 && index <= 22)
-        return QString::fromLatin1(kMajorNames[index - 1]);
-    if (index < 23 || index > 78)
-        return {};
-    const int suit = (index - 23) / 14, rank = (index - 23) % 14;
-    const QString r = QString::fromLatin1(kRanks[rank]), s = QString::fromLatin1(kSuits[suit]);
-    return rank <= 4 ? r + QStringLiteral(" of ") + s : r + QLatin1Char(' ') + s;
+    const std::string_view name = content::cardName(index);
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
 QString cardNumeral(int index) {

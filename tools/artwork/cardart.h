@@ -13,7 +13,7 @@ namespace cardart {
 constexpr double kWidth = 600;
 constexpr double kHeight = 980;
 
-// index 1..78 as the program counts cards; empty for other indexes.
+// The program's name of card 1..78 (content/catalogue.h); empty for other indexes.
 QString cardName(int index);
 // Roman numerals for the Major Arcana (0 for the Fool), the rank for the rest.
 QString cardNumeral(int index);
