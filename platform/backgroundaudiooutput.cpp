@@ -100,7 +100,6 @@ class BackgroundStream : public AudioStream {
     std::shared_ptr<BackgroundAudioOutput::Worker> m_worker;
     std::shared_ptr<StreamState> m_state;
     std::atomic<int> m_rate{0};
-    // Set once on the worker; the stream it names lives until the destructor.
 };
 
 } // namespace

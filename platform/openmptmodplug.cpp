@@ -88,8 +88,6 @@ class OpenMptModPlug::Player {
 
     void stop() { m_stream.reset(); }
 
-    std::intptr_t window = 0;
-
   private:
     // Audio thread. The lock is held for one render only; the GUI thread takes
     // it just to swap the module pointer.
@@ -128,14 +126,10 @@ std::int32_t OpenMptModPlug::ModPlug_CreateEx(const std::string &params) {
     return handle;
 }
 
-std::int32_t OpenMptModPlug::ModPlug_SetWindow(std::int32_t player, std::intptr_t window) {
-    // Kept only: decoding and output run on the audio callback, so the player
-    // needs no window of its own to drive it.
-    Player *p = find(player);
-    if (!p)
-        return 0;
-    p->window = window;
-    return 1;
+std::int32_t OpenMptModPlug::ModPlug_SetWindow(std::int32_t player, std::intptr_t) {
+    // Decoding and output run on the audio callback, so the player needs no
+    // window to drive it: the handle is accepted and not kept.
+    return find(player) ? 1 : 0;
 }
 
 std::int16_t OpenMptModPlug::ModPlug_Load(std::int32_t player, const std::string &file) {
