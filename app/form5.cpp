@@ -72,6 +72,23 @@ void Form5::Rotate() {
     describePicture();
 }
 
+void Form5::showEntry(const reading::CardView &view) {
+    if (!view.entry)
+        return;
+    Text3->setText(QString::fromUtf8(view.entry->numberName));
+    Text6->setText(QString::fromUtf8(view.entry->title));
+    Text4->setText(QString::fromUtf8(view.entry->positive));
+    Text7->setText(QString::fromUtf8(view.entry->reversed));
+}
+
+void Form5::showHeading(const reading::CardView &view) {
+    Text2->setText(QString::fromUtf8(view.heading));
+}
+
+void Form5::showInterpretation(const reading::CardView &view) {
+    Text5->setText(QString::fromUtf8(view.interpretation));
+}
+
 void Form5::describePicture() {
     const std::string_view way =
         Picture5->isMirrored() ? content::kReversedWord : content::kUprightWord;

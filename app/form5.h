@@ -3,6 +3,8 @@
 // attribute lines, the position heading and the interpretation. It keeps no data
 // of its own; every opening writes all of it. A click on a text or the
 // background closes it; a click on the picture turns the picture over.
+#include "reading/readingsession.h"
+
 #include <QLabel>
 #include <QPoint>
 #include <QWidget>
@@ -23,6 +25,13 @@ class Form5 : public QWidget {
     QLabel *Text7; // reversed attributes
     QLabel *Text2; // position heading
     QLabel *Text5; // interpretation
+
+    // The texts of a card's opening, each in its box: the card's number-name,
+    // title and attribute lines; the position heading; the interpretation
+    // (emptied when no text applies).
+    void showEntry(const reading::CardView &view);
+    void showHeading(const reading::CardView &view);
+    void showInterpretation(const reading::CardView &view);
 
     // Mirrors what the picture box shows top to bottom, in place.
     void Rotate();

@@ -4,8 +4,10 @@
 #include "app/form88.h"
 #include "app/tile.h"
 #include "content/catalogue.h"
+#include "content/cursorthemes.h"
 #include "content/datafiles.h"
 #include "content/spreads.h"
+#include "content/tracks.h"
 #include "content/uitext.h"
 #include "media/cursorthemes.h"
 #include "media/gifanimation.h"
@@ -239,6 +241,18 @@ void Form99::createMenus() {
             addSpreadItems(parentMenu);
             continue;
         }
+        if (row.command == content::MenuCommand::Tracks) {
+            addTrackItems(parentMenu);
+            continue;
+        }
+        if (row.command == content::MenuCommand::CursorThemes) {
+            for (int theme = 0; theme < int(content::cursorThemes().size()); ++theme) {
+                const content::CursorTheme &t = content::cursorThemes()[theme];
+                connect(addItem(parentMenu, qs(t.menuName), qs(t.caption)), &QAction::triggered,
+                        this, [this, theme] { m_cursors.setTheme(theme); });
+            }
+            continue;
+        }
         const QString name = qs(row.name);
         const QString caption = qs(row.caption);
         if (row.command == content::MenuCommand::Submenu) {
@@ -294,6 +308,17 @@ void Form99::addSpreadItems(QMenu *menu) {
     }
 }
 
+void Form99::addTrackItems(QMenu *menu) {
+    const auto tracks = content::tracks();
+    for (int row = 0; row < int(tracks.size()); ++row) {
+        QAction *act = addItem(menu, qs(tracks[row].menuName), qs(tracks[row].caption));
+        act->setCheckable(true);
+        act->setData(row);
+        m_trackGroup->addAction(act);
+        connect(act, &QAction::triggered, this, [this, row] { m_music.trackClick(row); });
+    }
+}
+
 void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
                             std::string_view window) {
     using content::MenuCommand;
@@ -305,6 +330,8 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
     switch (command) {
     case MenuCommand::Submenu:
     case MenuCommand::Spreads:
+    case MenuCommand::Tracks:
+    case MenuCommand::CursorThemes:
         break;
     case MenuCommand::Exit:
     case MenuCommand::Quit:
@@ -312,15 +339,6 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
         break;
     case MenuCommand::ShowInfo:
         on([this, name = qs(window)] { emit infoWindowRequested(name); });
-        break;
-    case MenuCommand::LaceCursor:
-        on([this] { m_cursors.SetLaceCursor(); });
-        break;
-    case MenuCommand::BlueCursor:
-        on([this] { m_cursors.SetBlueCursor(); });
-        break;
-    case MenuCommand::NormalCursor:
-        on([this] { m_cursors.SetNormalCursor(); });
         break;
     case MenuCommand::MajorArcana:
     case MenuCommand::FullDeck: {
@@ -342,11 +360,6 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
         break;
     case MenuCommand::LookUpCard:
         on([this, arg] { Card_Lookup(arg); });
-        break;
-    case MenuCommand::Track:
-        checkable(m_trackGroup);
-        act->setData(arg);
-        on([this, arg] { m_music.trackClick(arg); });
         break;
     case MenuCommand::MusicOn:
         checkable(m_musicGroup);
@@ -626,20 +639,17 @@ void Form99::Image1(const reading::CardView &view) {
 }
 
 void Form99::Rhead1(const reading::CardView &view) {
-    m_form5->Text3->setText(qs(view.entry->numberName));
-    m_form5->Text6->setText(qs(view.entry->title));
-    m_form5->Text4->setText(qs(view.entry->positive));
-    m_form5->Text7->setText(qs(view.entry->reversed));
+    m_form5->showEntry(view);
 }
 
 void Form99::CardSetup(const reading::CardView &view) {
-    m_form5->Text2->setText(qs(view.heading));
+    m_form5->showHeading(view);
 }
 
 // When no text applies (a Minor Arcana card read with the 22-card deck) the box
 // is emptied rather than left showing the previous card's text.
 void Form99::Whatmean(const reading::CardView &view) {
-    m_form5->Text5->setText(qs(view.interpretation));
+    m_form5->showInterpretation(view);
 }
 
 // A built-in picture is read at once; a missing or unreadable one leaves the

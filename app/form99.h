@@ -105,6 +105,7 @@ class Form99 : public QMainWindow {
     void createMenus();
     QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
     void addSpreadItems(QMenu *menu);
+    void addTrackItems(QMenu *menu);
     void connectCommand(QAction *act, content::MenuCommand command, int arg,
                         std::string_view window);
     void connectSession();

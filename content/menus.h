@@ -13,17 +13,15 @@ enum class MenuCommand {
     Submenu, // opens the rows below it
     Exit,
     Quit,
-    ShowInfo, // window: the information window to open
-    LaceCursor,
-    BlueCursor,
-    NormalCursor,
+    ShowInfo,       // window: the information window to open
+    CursorThemes,   // stands for one entry per cursor theme, from the theme table
     MajorArcana,    // the 22-card deck
     FullDeck,       // the 78-card deck
     Reversals,      // whether the deal may turn cards (a check item)
     LookUpCard,     // arg: the card index
     ReadingSummary, // the summary of the reading on the table
     Spreads,        // stands for one entry per spread, from the spread table
-    Track,          // arg: the track's row 0..7 in the music table
+    Tracks,         // stands for one entry per track, from the track table
     MusicOn,
     MusicOff,
     PrintReading,

@@ -1,6 +1,6 @@
 #include "media/cursorthemes.h"
 
-#include "content/datafiles.h"
+#include "content/cursorthemes.h"
 #include "media/programcursor.h"
 #include "platform/datafile.h"
 
@@ -21,19 +21,23 @@ std::shared_ptr<const CursorFile> loadCursorFromFile(const QString &path) {
 
 } // namespace
 
-void CursorThemes::applyTheme(const char *fileName) {
-    ThemeCursor = loadCursorFromFile(m_data.filePath(QString::fromLatin1(fileName)));
+void CursorThemes::setTheme(int row) {
+    const auto themes = content::cursorThemes();
+    if (row < 0 || row >= int(themes.size()))
+        return;
+    const std::string_view file = themes[row].file;
+    ThemeCursor = loadCursorFromFile(m_data.filePath(QString::fromLatin1(file)));
     m_cursor.replaceArrow(ThemeCursor);
 }
 
 void CursorThemes::SetLaceCursor() {
-    applyTheme(datafiles::laceCursor.data());
+    setTheme(content::kLaceTheme);
 }
 
 void CursorThemes::SetBlueCursor() {
-    applyTheme(datafiles::blueCursor.data());
+    setTheme(content::kBlueTheme);
 }
 
 void CursorThemes::SetNormalCursor() {
-    applyTheme(datafiles::normalCursor.data());
+    setTheme(content::kNormalTheme);
 }

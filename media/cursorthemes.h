@@ -16,11 +16,14 @@ class CursorThemes {
     CursorThemes(ProgramCursor &cursor, DataFolder data = DataFolder())
         : m_cursor(cursor), m_data(std::move(data)) {}
 
-    // "Lace.ani", animated.
+    // Puts in force the theme of a row of the theme table
+    // (content/cursorthemes.h); other rows are ignored.
+    void setTheme(int row);
+    // The themes by their procedures' names: Lace, animated; Blue, animated,
+    // also the main window's last load step; Normal, the plain arrow, also the
+    // exit sequence's cursor step.
     void SetLaceCursor();
-    // "Blue.ani", animated; also the main window's last load step.
     void SetBlueCursor();
-    // "NORMAL01.cur", the plain arrow; also the exit sequence's cursor step.
     void SetNormalCursor();
 
     // The cursor last loaded from a file, shared with the ProgramCursor once in
@@ -28,8 +31,6 @@ class CursorThemes {
     std::shared_ptr<const CursorFile> themeCursor() const { return ThemeCursor; }
 
   private:
-    void applyTheme(const char *fileName);
-
     ProgramCursor &m_cursor;
     DataFolder m_data;
     std::shared_ptr<const CursorFile> ThemeCursor;

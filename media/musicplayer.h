@@ -8,25 +8,15 @@
 
 #include <QObject>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 class MusicPlayer : public QObject {
     Q_OBJECT
   public:
-    struct Track {
-        const char *menuItem; // the menu item's object name, e.g. "Moon_Goddess"
-        const char *file;
-        void (MusicPlayer::*procedure)();
-    };
-    static constexpr int TrackCount = 8;
-    // The eight tracks in menu order.
-    static const std::array<Track, TrackCount> &tracks();
-    // Row of "Crystal Eternity", the track the title screen starts.
-    static constexpr int FirstTrack = 6;
-
     // form1Handle: the native handle of the hidden window Form1, asked for
     // each time a track starts (asking may create the window). data: the
     // folder the modules are read from.
@@ -35,15 +25,18 @@ class MusicPlayer : public QObject {
     // Releases a player still held, in case the exit sequence did not run.
     ~MusicPlayer() override;
 
-    // Procedures of Corvan1: each starts its track and checks "Music ON".
-    void Option17();
-    void Option21();
-    void Option23();
-    void Option29();
-    void Option32();
-    void Option33();
-    void Option34();
-    void Option35();
+    // Starts the track of a row of the track table (content/tracks.h) and
+    // checks "Music ON"; other rows are ignored.
+    void playTrack(int row);
+    // The same for each shipped track under its procedure's name.
+    void Option17() { playTrack(0); }
+    void Option21() { playTrack(3); }
+    void Option23() { playTrack(1); }
+    void Option29() { playTrack(2); }
+    void Option32() { playTrack(4); }
+    void Option33() { playTrack(5); }
+    void Option34() { playTrack(6); }
+    void Option35() { playTrack(7); }
     // Stops and destroys the player, if one exists.
     void OFF();
 
@@ -52,7 +45,7 @@ class MusicPlayer : public QObject {
     // Start defaults of Form99: checks "Music ON" and "Crystal Eternity".
     void setStartDefaults();
 
-    // Menu clicks of Form99. row: 0..7 in menu order; others are ignored.
+    // Menu clicks of Form99. row: a row of the track table; others are ignored.
     void trackClick(int row);
     void Music_ON_Click();
     void Music_OFF_Click();
@@ -69,7 +62,7 @@ class MusicPlayer : public QObject {
     void checkMarksChanged();
 
   private:
-    void startTrack(const char *file);
+    void startTrack(std::string_view file);
     void releasePlayer();
     void setMusicOn(bool on);
 
@@ -78,7 +71,7 @@ class MusicPlayer : public QObject {
     DataFolder m_data;
     std::int32_t PlayerHandle = 0; // 0 while no player exists
     std::string TrackFile;
-    std::array<bool, TrackCount> m_trackChecked{};
+    std::vector<bool> m_trackChecked; // by row of the track table
     bool m_musicOnChecked = false;
     bool m_musicOffChecked = false;
 };

@@ -4,7 +4,10 @@
 #include "app/form99.h"
 #include "app/tile.h"
 #include "appfixture.h"
+#include "content/cursorthemes.h"
 #include "content/menus.h"
+#include "content/spreads.h"
+#include "content/tracks.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -107,9 +110,13 @@ class TestAppKeyboard : public QObject {
         QCOMPARE(reached, int(std::count_if(content::mainMenu().begin(), content::mainMenu().end(),
                                             [](const content::MenuRow &r) {
                                                 return r.command != content::MenuCommand::Submenu &&
-                                                       r.command != content::MenuCommand::Spreads;
+                                                       r.command != content::MenuCommand::Spreads &&
+                                                       r.command != content::MenuCommand::Tracks &&
+                                                       r.command !=
+                                                           content::MenuCommand::CursorThemes;
                                             })) +
-                              11);
+                              int(content::spreads().size() + content::tracks().size() +
+                                  content::cursorThemes().size()));
     }
 
     // Captions read by a screen reader keep their words: the access key's mark

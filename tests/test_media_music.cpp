@@ -1,3 +1,4 @@
+#include "content/tracks.h"
 #include "media/musicplayer.h"
 #include "readingfixture.h"
 
@@ -24,9 +25,9 @@ QStringList releaseCalls(int handle) {
 // Check marks as text: the checked track rows, then "ON" / "OFF".
 QString marks(const MusicPlayer &m) {
     QStringList out;
-    for (int row = 0; row < MusicPlayer::TrackCount; ++row)
+    for (int row = 0; row < int(content::tracks().size()); ++row)
         if (m.isTrackChecked(row))
-            out << QString::fromUtf8(MusicPlayer::tracks()[row].menuItem);
+            out << QString::fromUtf8(content::tracks()[row].menuName);
     if (m.isMusicOnChecked())
         out << "ON";
     if (m.isMusicOffChecked())
@@ -67,7 +68,7 @@ class TestMediaMusic : public QObject {
             const char *menuItem, *file;
             void (MusicPlayer::*procedure)();
         };
-        const Row expected[MusicPlayer::TrackCount] = {
+        const Row expected[] = {
             {"Andante", "2.mod", &MusicPlayer::Option17},
             {"Angelic_Embrace", "night9.xm", &MusicPlayer::Option23},
             {"An_Angels_Dream", "night3.xm", &MusicPlayer::Option29},
@@ -83,12 +84,13 @@ class TestMediaMusic : public QObject {
         music.setStartDefaults();
         plug.take();
 
+        QCOMPARE(content::tracks().size(), std::size(expected));
         int handle = 1;
-        for (int row = 0; row < MusicPlayer::TrackCount; ++row) {
+        for (int row = 0; row < int(std::size(expected)); ++row) {
             const Row &e = expected[row];
-            const MusicPlayer::Track &t = MusicPlayer::tracks()[row];
-            QCOMPARE(t.menuItem, e.menuItem);
-            QCOMPARE(t.file, e.file);
+            const content::Track &t = content::tracks()[row];
+            QCOMPARE(t.menuName, std::string_view(e.menuItem));
+            QCOMPARE(t.file, std::string_view(e.file));
 
             // The menu click: only this track checked, "Music ON" checked.
             music.trackClick(row);
@@ -102,7 +104,7 @@ class TestMediaMusic : public QObject {
             ++handle;
         }
         music.trackClick(-1);
-        music.trackClick(MusicPlayer::TrackCount);
+        music.trackClick(int(std::size(expected)));
         QVERIFY(plug.take().isEmpty());
         QVERIFY(!plug.overlapping);
     }

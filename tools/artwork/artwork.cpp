@@ -7,6 +7,7 @@
 #include "decor.h"
 #include "gifwriter.h"
 
+#include "content/cursorthemes.h"
 #include "content/datafiles.h"
 
 #include <QBuffer>
@@ -18,7 +19,11 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace artwork {
@@ -176,14 +181,24 @@ QString writeAll(const Targets &t) {
         return QString::fromLatin1(e.what());
     }
 
-    if (!writeBytes(data.filePath(qs(datafiles::blueCursor)),
-                    aniFile(inEverySize(blueArrowFrames), 6, "Blue Arrow")) ||
-        !writeBytes(data.filePath(qs(datafiles::laceCursor)),
-                    aniFile(inEverySize(laceArrowFrames), 10, "Lace Arrow")) ||
-        !writeBytes(
-            data.filePath(qs(datafiles::normalCursor)),
-            curFile(inEverySize([](int size) { return QList<QImage>{plainArrow(size)}; }).first())))
-        return QStringLiteral("cannot write the cursor files");
+    // Each cursor theme's file, drawn by the recipe kept under its menu name.
+    const std::pair<std::string_view, std::function<QByteArray()>> cursorRecipes[] = {
+        {"Lace_Cursor", [] { return aniFile(inEverySize(laceArrowFrames), 10, "Lace Arrow"); }},
+        {"Blue_Cursor", [] { return aniFile(inEverySize(blueArrowFrames), 6, "Blue Arrow"); }},
+        {"Normal_Cursor",
+         [] {
+             return curFile(
+                 inEverySize([](int size) { return QList<QImage>{plainArrow(size)}; }).first());
+         }},
+    };
+    for (const content::CursorTheme &theme : content::cursorThemes()) {
+        const auto *recipe = std::find_if(std::begin(cursorRecipes), std::end(cursorRecipes),
+                                          [&](const auto &r) { return r.first == theme.menuName; });
+        if (recipe == std::end(cursorRecipes))
+            return QStringLiteral("no drawing for the cursor theme %1").arg(qs(theme.menuName));
+        if (!writeBytes(data.filePath(qs(theme.file)), recipe->second()))
+            return QStringLiteral("cannot write %1").arg(qs(theme.file));
+    }
 
     QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/decor\">\n");
     for (const Decor &d : kDecor) {

@@ -1,4 +1,4 @@
-// compose OUTDIR: writes the eight music modules into OUTDIR.
+// compose OUTDIR: writes the music modules into OUTDIR.
 #include "pieces.h"
 
 #include <cstdio>

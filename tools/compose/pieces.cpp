@@ -5,7 +5,12 @@
 #include "synth.h"
 #include "xmwriter.h"
 
-#include "content/datafiles.h"
+#include "content/tracks.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
 
 namespace compose {
 
@@ -71,7 +76,6 @@ void thirteenChannels(PieceRecipe &p) {
 PieceRecipe andante() {
     // G major at a walking pace; four Amiga channels: piano, harp, strings, plucked bass.
     PieceRecipe p;
-    p.title = "Andante";
     p.format = Format::Mod;
     p.key = {55, modes::ionian};
     p.tempo = 84;
@@ -113,7 +117,6 @@ PieceRecipe andante() {
 PieceRecipe angelicEmbrace() {
     // D lydian in three; choir, FM bells, breathy flute.
     PieceRecipe p;
-    p.title = "Angelic Embrace";
     p.key = {62, modes::lydian};
     p.tempo = 70;
     p.beatsPerBar = 3;
@@ -168,7 +171,6 @@ PieceRecipe angelicEmbrace() {
 PieceRecipe angelsDream() {
     // A minor, slow; strings, harp, piano with its echo.
     PieceRecipe p;
-    p.title = "An Angel's Dream";
     p.key = {57, modes::aeolian};
     p.tempo = 66;
     thirteenChannels(p);
@@ -208,7 +210,6 @@ PieceRecipe angelsDream() {
 PieceRecipe loveTheme() {
     // F major with sevenths; piano arpeggios, singing strings, cello counter-line.
     PieceRecipe p;
-    p.title = "Love Theme part ii";
     p.key = {53, modes::ionian};
     p.tempo = 76;
     thirteenChannels(p);
@@ -248,7 +249,6 @@ PieceRecipe loveTheme() {
 PieceRecipe whenAngelsCry() {
     // E dorian in three, slow; choir, breathy flute with echo, glass bells, harp.
     PieceRecipe p;
-    p.title = "When Angels Cry";
     p.key = {64, modes::dorian};
     p.tempo = 60;
     p.beatsPerBar = 3;
@@ -303,7 +303,6 @@ PieceRecipe whenAngelsCry() {
 PieceRecipe moonGoddess() {
     // C minor, dark and low; dull pad, FM bell arpeggios, low breathy lead, deep bass.
     PieceRecipe p;
-    p.title = "Moon Goddess";
     p.key = {60, modes::aeolian};
     p.tempo = 72;
     thirteenChannels(p);
@@ -357,7 +356,6 @@ PieceRecipe moonGoddess() {
 PieceRecipe crystalEternity() {
     // E-flat lydian, flowing; glass arpeggios, shimmering pad, bell lead with echo.
     PieceRecipe p;
-    p.title = "Crystal Eternity";
     p.key = {63, modes::lydian};
     p.tempo = 90;
     thirteenChannels(p);
@@ -396,7 +394,6 @@ PieceRecipe crystalEternity() {
 PieceRecipe soloNelVento() {
     // B dorian in three; a lone breathy wind voice over guitar, air pad and a low drone.
     PieceRecipe p;
-    p.title = "Solo nel Vento";
     p.format = Format::It;
     p.key = {59, modes::dorian};
     p.tempo = 64;
@@ -452,15 +449,30 @@ PieceRecipe soloNelVento() {
 
 } // namespace
 
+// Each track's recipe, under its menu name in the program's track table.
+constexpr std::pair<std::string_view, PieceRecipe (*)()> kRecipes[] = {
+    {"Andante", andante},
+    {"Angelic_Embrace", angelicEmbrace},
+    {"An_Angels_Dream", angelsDream},
+    {"Love_Theme", loveTheme},
+    {"When_Angels_Cry", whenAngelsCry},
+    {"Moon_Goddess", moonGoddess},
+    {"Crystal_Eternity", crystalEternity},
+    {"Solo_nel_Vento", soloNelVento},
+};
+
 std::vector<Track> allTracks() {
-    return {{"Andante", std::string(datafiles::andante), andante()},
-            {"Angelic Embrace", std::string(datafiles::angelicEmbrace), angelicEmbrace()},
-            {"An Angel's Dream", std::string(datafiles::angelsDream), angelsDream()},
-            {"Love Theme part ii", std::string(datafiles::loveTheme), loveTheme()},
-            {"When Angels Cry", std::string(datafiles::whenAngelsCry), whenAngelsCry()},
-            {"Moon Goddess", std::string(datafiles::moonGoddess), moonGoddess()},
-            {"Crystal Eternity", std::string(datafiles::crystalEternity), crystalEternity()},
-            {"Solo nel Vento", std::string(datafiles::soloNelVento), soloNelVento()}};
+    std::vector<Track> tracks;
+    for (const content::Track &t : content::tracks()) {
+        const auto *recipe = std::find_if(std::begin(kRecipes), std::end(kRecipes),
+                                          [&](const auto &r) { return r.first == t.menuName; });
+        if (recipe == std::end(kRecipes))
+            throw std::runtime_error("no recipe for the track " + std::string(t.menuName));
+        PieceRecipe piece = recipe->second();
+        piece.title = std::string(t.caption); // the module's title is the menu's caption
+        tracks.push_back({std::string(t.caption), std::string(t.file), std::move(piece)});
+    }
+    return tracks;
 }
 
 std::vector<std::uint8_t> writeSong(const Song &song, Format format) {

@@ -1,4 +1,5 @@
-// The eight pieces that ship with the program, in the order of the music menu.
+// The pieces that ship with the program: one per row of the program's track
+// table (content/tracks.h), in its order, each made by its recipe.
 #pragma once
 
 #include "arranger.h"
@@ -15,6 +16,7 @@ struct Track {
     PieceRecipe piece;
 };
 
+// Throws when a track of the table has no recipe.
 std::vector<Track> allTracks();
 
 // The module bytes of a song in the given format.
