@@ -67,6 +67,15 @@ wait_until() { # rounds of 0.2 s, then a command
     "$@"
 }
 W=${screen_size%x*} H=${screen_size#*x}
+# A click as a user makes it: the pointer moves onto the place in two steps,
+# rests, and the button goes down.
+click_at() { # x y
+    DISPLAY=$xdisplay x xdotool mousemove $(($1 + ($1 > 20 ? -20 : 20))) $(($2 + ($2 > 20 ? -20 : 20))) || return 1
+    sleep 0.2
+    DISPLAY=$xdisplay x xdotool mousemove "$1" "$2"
+    sleep 0.2
+    DISPLAY=$xdisplay x xdotool click 1
+}
 # With VELWYN_E2E_SHOTS naming a folder, the screen at each step, for looking at.
 shot() { [ -z "${VELWYN_E2E_SHOTS:-}" ] || probe save "$VELWYN_E2E_SHOTS/$session-$1.png" || true; }
 
@@ -162,8 +171,7 @@ box=$(lit_box)
 read -r bx by bw bh <<<"$box"
 shot title
 say "title screen seen at $bx,$by ${bw}x$bh (screen ${W}x$H, backdrop band $band)"
-x xdotool mousemove -d "$xdisplay" 0 0 >/dev/null 2>&1 || true
-DISPLAY=$xdisplay x xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 1
+click_at $((bx + bw / 2)) $((by + bh / 2))
 check "the title screen takes a click" \
     eval "a11y --timeout 20 find 'push button' 'Shuffle and Lay Cards' >/dev/null"
 a11y --timeout 5 wait-gone "$caption" 794x635 || true
@@ -188,7 +196,7 @@ click_control() { # role name
     local e
     e=$(a11y find "$1" "$2") || return 1
     read -r ex ey ew eh <<<"$e"
-    DISPLAY=$xdisplay x xdotool mousemove $((cx + ex - fx + ew / 2)) $((cy + ey - fy + eh / 2)) click 1
+    click_at $((cx + ex - fx + ew / 2)) $((cy + ey - fy + eh / 2))
 }
 
 lit_share() { # percent of the main window's area that is not black
@@ -229,14 +237,14 @@ check "the card reading window opens in front ($changed pixels changed)" \
 DISPLAY=$xdisplay x xdotool key Escape || true
 if ! a11y --timeout 5 wait-gone "$card_caption" 2>/dev/null; then
     read -r kx ky _ _ < <(a11y --timeout 5 wait-frame "$card_caption" 2>/dev/null || echo 0 0 0 0)
-    DISPLAY=$xdisplay x xdotool mousemove $((kx + 300)) $((ky + 380)) click 1 || true
+    click_at $((kx + 300)) $((ky + 380)) || true
 fi
 check "the card reading window closes" \
     eval "a11y --timeout 10 wait-gone '$card_caption' 2>/dev/null"
 sleep 1
 
 lit_before=$(lit_share) menu_before=$(menu_lit)
-DISPLAY=$xdisplay x xdotool mousemove 8 $((H - 8)) click 1
+click_at 8 $((H - 8))
 sleep 2
 lit_after=$(lit_share) menu_after=$(menu_lit)
 shot backdrop-click
@@ -251,6 +259,7 @@ say "closing the main window"
 offers_close=yes
 case $session in
 xvfb) offers_close=no ;;
+weston_xwayland) ;; # its window manager frames every window with a close box
 openbox | *_xwayland)
     offers_close=no
     for w in $(x xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true); do
@@ -274,7 +283,7 @@ else
         th=$((cy - ty)) side=$((tx + tw))
         inset=$((th / 2 < 18 ? th / 2 : 18))
         say "title bar at $tx,$ty ${tw}x$th: clicking $((side - inset)),$((ty + th / 2))"
-        DISPLAY=$xdisplay x xdotool mousemove $((side - inset)) $((ty + th / 2)) click 1
+        click_at $((side - inset)) $((ty + th / 2))
         sleep 0.5; shot close
         for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
         if kill -0 "$app" 2>/dev/null; then
