@@ -33,6 +33,9 @@ if [ -z "${VELWYN_E2E_PRIVATE_TMP:-}" ]; then
     exec unshare -m --propagation private env VELWYN_E2E_PRIVATE_TMP=1 bash -c '
         exec 3</tmp
         mount -t tmpfs -o size=64m,mode=1777 tmpfs /tmp || exit 1
+        # Shared memory too: a compositor or sound library killed with the
+        # session leaves nothing locked there for later programs.
+        mount -t tmpfs -o size=256m,mode=1777 tmpfs /dev/shm || exit 1
         for d in "$@"; do
             case $d in
             /tmp/?*) mkdir -p "$d" && mount --no-canonicalize --bind "/proc/self/fd/3/${d#/tmp/}" "$d" || exit 1 ;;
