@@ -1,5 +1,4 @@
 #include "app/corvan1.h"
-#include "app/pressaccessible.h"
 
 #include "app/form88.h"
 
@@ -15,7 +14,6 @@
 #include "platform/twips.h"
 #include "platform/windowkit.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -34,22 +32,11 @@ QLabel *redTitle(const char *name, std::string_view text, QRect place, QWidget *
     label->setPalette(pal);
     return label;
 }
-
-// The title screen as assistive tools see it: pressing it goes on, as a click does.
-using TitleScreenAccessible = PressAccessible<Corvan1, &Corvan1::click>;
-
-QAccessibleInterface *titleScreenAccessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("Corvan1") && object && object->isWidgetType())
-        return new TitleScreenAccessible(static_cast<Corvan1 *>(object), QAccessible::Window);
-    return nullptr;
-}
 } // namespace
 
 Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, messagebox::Sink &messages, DataFolder data)
     : QWidget(&backdrop, Form88::kChildFlags), m_music(music), m_backdrop(backdrop),
       m_messages(messages), m_data(std::move(data)) {
-    static const bool accessible = (QAccessible::installFactory(titleScreenAccessible), true);
-    Q_UNUSED(accessible);
     setObjectName("Corvan1");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kProductCaption));

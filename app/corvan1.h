@@ -32,7 +32,6 @@ class Corvan1 : public QWidget {
     // A click on the window or any of its controls.
     void click();
 
-    int creditsTop() const { return m_msgTop; }
     static constexpr int kCreditsHeight = 1215;
     static constexpr int kMsgHeight = 2415;
 

@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "content/cursorthemes.h"
 #include "content/datafiles.h"
+#include "content/infowindows.h"
 #include "content/spreads.h"
 #include "content/tracks.h"
 #include "content/uitext.h"
@@ -245,6 +246,10 @@ void Form99::createMenus() {
             addTrackItems(parentMenu);
             continue;
         }
+        if (row.command == content::MenuCommand::InfoWindows) {
+            addInfoItems(parentMenu, menus[0]->objectName());
+            continue;
+        }
         if (row.command == content::MenuCommand::CursorThemes) {
             for (int theme = 0; theme < int(content::cursorThemes().size()); ++theme) {
                 const content::CursorTheme &t = content::cursorThemes()[theme];
@@ -263,13 +268,8 @@ void Form99::createMenus() {
             menus[row.level] = menu;
             continue;
         }
-        QAction *act = addItem(parentMenu, name, caption);
-        if (!row.keys.empty()) {
-            act->setShortcut(QKeySequence(qs(row.keys)));
-            // The keys work from the card and information windows as well.
-            act->setShortcutContext(Qt::ApplicationShortcut);
-        }
-        connectCommand(act, row.command, row.arg, row.window);
+        QAction *act = addItem(parentMenu, name, caption, row.keys);
+        connectCommand(act, row.command, row.arg);
     }
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         markAccessKeys(menu->actions());
@@ -279,9 +279,15 @@ void Form99::createMenus() {
     syncMusicChecks();
 }
 
-QAction *Form99::addItem(QMenu *menu, const QString &name, const QString &caption) {
+QAction *Form99::addItem(QMenu *menu, const QString &name, const QString &caption,
+                         std::string_view keys) {
     QAction *act = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
     act->setObjectName(name);
+    if (!keys.empty()) {
+        act->setShortcut(QKeySequence(qs(keys)));
+        // The keys work from the card and information windows as well.
+        act->setShortcutContext(Qt::ApplicationShortcut);
+    }
     // The screen reader hears the caption without its padding blanks.
     act->setToolTip(plainCaption(caption));
     return act;
@@ -308,6 +314,16 @@ void Form99::addSpreadItems(QMenu *menu) {
     }
 }
 
+void Form99::addInfoItems(QMenu *menu, const QString &topLevelMenu) {
+    for (const content::InfoWindowRecord &w : content::infoWindows()) {
+        if (qs(w.menu) != topLevelMenu)
+            continue;
+        QAction *act = addItem(menu, qs(w.menuName), qs(w.caption), w.keys);
+        connect(act, &QAction::triggered, this,
+                [this, name = qs(w.name)] { emit infoWindowRequested(name); });
+    }
+}
+
 void Form99::addTrackItems(QMenu *menu) {
     const auto tracks = content::tracks();
     for (int row = 0; row < int(tracks.size()); ++row) {
@@ -319,8 +335,7 @@ void Form99::addTrackItems(QMenu *menu) {
     }
 }
 
-void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
-                            std::string_view window) {
+void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg) {
     using content::MenuCommand;
     auto on = [this, act](auto slot) { connect(act, &QAction::triggered, this, slot); };
     auto checkable = [act](QActionGroup *group) {
@@ -332,13 +347,11 @@ void Form99::connectCommand(QAction *act, content::MenuCommand command, int arg,
     case MenuCommand::Spreads:
     case MenuCommand::Tracks:
     case MenuCommand::CursorThemes:
+    case MenuCommand::InfoWindows:
         break;
     case MenuCommand::Exit:
     case MenuCommand::Quit:
         on([this] { emit exitRequested(); });
-        break;
-    case MenuCommand::ShowInfo:
-        on([this, name = qs(window)] { emit infoWindowRequested(name); });
         break;
     case MenuCommand::MajorArcana:
     case MenuCommand::FullDeck: {

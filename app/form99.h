@@ -103,11 +103,16 @@ class Form99 : public QMainWindow {
     void createControls(QWidget *table);
     void createTiles(QWidget *table);
     void createMenus();
-    QAction *addItem(QMenu *menu, const QString &name, const QString &caption);
+    // An entry of a menu, or of the menu bar when menu is null, with its
+    // shortcut if keys names one.
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
+                     std::string_view keys = {});
     void addSpreadItems(QMenu *menu);
+    // The entries of the information windows whose record places them in
+    // this top-level menu.
+    void addInfoItems(QMenu *menu, const QString &topLevelMenu);
     void addTrackItems(QMenu *menu);
-    void connectCommand(QAction *act, content::MenuCommand command, int arg,
-                        std::string_view window);
+    void connectCommand(QAction *act, content::MenuCommand command, int arg);
     void connectSession();
     void syncDeckChecks();
     void syncReversalsCheck();

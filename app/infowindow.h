@@ -1,6 +1,6 @@
 #pragma once
 // The seven information windows (FAQ, GD4, Form21, Form2, Form19, RHelp, GD2):
-// fixed texts on black, built from one layout table. The reading summary
+// fixed texts on black, each built from its record in content/infowindows.h. The reading summary
 // (Summary) shares their look; its owner writes its body. A click on the background
 // or on any text closes the window, which is then destroyed; as with a button,
 // the click is complete when the mouse button is released inside the window.

@@ -128,8 +128,9 @@ int main(int argc, char **argv) {
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
     messagebox::Boxes boxes;
+    ProgramCursor cursor;
     Program program(
-        plugin, random,
+        plugin, random, cursor,
         []() -> std::unique_ptr<LinePrinter> { return QtLinePrinter::systemDefault(); }, boxes,
         *data);
     QObject::connect(&program, &Program::finished, &app, [] { QCoreApplication::exit(0); });

@@ -5,6 +5,7 @@
 #include "app/form99.h"
 #include "app/infowindow.h"
 #include "app/summarywindow.h"
+#include "app/tile.h"
 #include "content/catalogue.h"
 #include "platform/lineprinter.h"
 #include "platform/windowkit.h"
@@ -20,10 +21,14 @@ QStringList cardFiles(const DataFolder &data) {
 }
 } // namespace
 
-Program::Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers,
-                 messagebox::Sink &messages, DataFolder data, QObject *parent)
+Program::Program(ModPlug &plugin, ClockRandom &random, ProgramCursor &cursor,
+                 PrinterFactory printers, messagebox::Sink &messages, DataFolder data,
+                 QObject *parent)
     : QObject(parent), m_printers(std::move(printers)), m_messages(messages),
-      m_data(std::move(data)), m_cursorThemes(m_cursor, m_data),
+      m_data(std::move(data)),
+      m_accessible{PressAccessible<Corvan1, &Corvan1::click>::factory<QAccessible::Window>,
+                   PressAccessible<Tile, &Tile::open>::factory<QAccessible::Button>},
+      m_cursorThemes(cursor, m_data),
       m_music(
           plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }, m_data),
       m_session(random), m_cardPictures(cardFiles(m_data)) {}
@@ -43,10 +48,12 @@ QWidget *Program::window(const QString &name) const {
     return m_windows.value(name);
 }
 
-const QStringList &Program::exitOrder() {
-    static const QStringList order = {"FAQ",    "Form1", "Form19", "Form2", "Form21",  "Form5",
-                                      "Form99", "GD2",   "GD4",    "RHelp", "Summary", "Corvan1"};
-    return order;
+QStringList Program::exitOrder() const {
+    QStringList order;
+    for (const QString &name : m_windows.keys())
+        if (name != QLatin1String("Form88") && name != QLatin1String("Corvan1"))
+            order << name;
+    return order << QStringLiteral("Corvan1");
 }
 
 Form88 *Program::backdrop() {

@@ -4,6 +4,7 @@
 // makes one and hands it what touches the machine (the module player plug-in,
 // the clock, the printer); tests hand it fakes. Windows get what they show and
 // report back through signals, so none of them knows this class.
+#include "app/pressaccessible.h"
 #include "media/cursorthemes.h"
 #include "media/musicplayer.h"
 #include "media/programcursor.h"
@@ -13,7 +14,7 @@
 #include "platform/messagebox.h"
 #include "reading/readingsession.h"
 
-#include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -31,16 +32,16 @@ class ModPlug;
 class Program : public QObject {
     Q_OBJECT
   public:
-    // messages: where the windows' messages go; data: the folder the data
-    // files are read from.
-    Program(ModPlug &plugin, ClockRandom &random, PrinterFactory printers,
+    // cursor: the arrow of the program's windows, which the cursor themes put
+    // in force; messages: where the windows' messages go; data: the folder
+    // the data files are read from.
+    Program(ModPlug &plugin, ClockRandom &random, ProgramCursor &cursor, PrinterFactory printers,
             messagebox::Sink &messages, DataFolder data = DataFolder(), QObject *parent = nullptr);
     // Deletes every window still open, the backdrop and the hidden window too.
     ~Program() override;
 
     MusicPlayer &music() { return m_music; }
     reading::ReadingSession &session() { return m_session; }
-    CursorThemes &cursorThemes() { return m_cursorThemes; }
     // Where each card's picture is read from; main() sets the user's own deck.
     CardPictures &cardPictures() { return m_cardPictures; }
 
@@ -75,7 +76,10 @@ class Program : public QObject {
     // Music off, every open window closed in a fixed order, the normal cursor
     // restored, and finished() emitted.
     void ExitProgram();
-    static const QStringList &exitOrder();
+    // The names of the program's windows in the order the exit sequence
+    // closes them: by name, in character order, and the title screen last.
+    // The backdrop is not among them; it goes with the end of the program.
+    QStringList exitOrder() const;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -91,11 +95,13 @@ class Program : public QObject {
     PrinterFactory m_printers;
     messagebox::Sink &m_messages;
     DataFolder m_data;
-    ProgramCursor m_cursor;
+    // A plain widget offers assistive tools no action: the title screen and
+    // the tiles are pressed as they are clicked.
+    AccessibleFactories m_accessible;
     CursorThemes m_cursorThemes;
     MusicPlayer m_music;
     reading::ReadingSession m_session;
     CardPictures m_cardPictures;
-    QHash<QString, QPointer<QWidget>> m_windows;
+    QMap<QString, QPointer<QWidget>> m_windows; // by name, in character order
     bool m_exiting = false;
 };

@@ -1,33 +1,19 @@
 #include "app/tile.h"
-#include "app/pressaccessible.h"
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
 namespace {
 const QColor kDarkRed(0x80, 0x00, 0x00); // &H00000080&
-
-// A plain widget offers assistive technology no action; the tile is a button.
-using TileAccessible = PressAccessible<Tile, &Tile::open>;
-
-QAccessibleInterface *tileAccessible(const QString &className, QObject *object) {
-    if (className == QLatin1String("Tile") && object && object->isWidgetType())
-        return new TileAccessible(static_cast<Tile *>(object), QAccessible::Button);
-    return nullptr;
-}
 } // namespace
 
 Tile::Tile(int position, const QString &tileName, const QString &labelName, const QString &ordinal,
            QWidget *parent)
     : QWidget(parent), m_position(position) {
-    static const bool factoryInstalled = (QAccessible::installFactory(tileAccessible), true);
-    Q_UNUSED(factoryInstalled);
     setObjectName(tileName);
     resize(twips::px(615), twips::px(855));
     setFocusPolicy(Qt::StrongFocus);

@@ -92,7 +92,8 @@ int main(int argc, char **argv) {
     SilentModPlug plugin;
     FixedClockRandom random(30000.0f);
     messagebox::Boxes boxes;
-    Program program(plugin, random, {}, boxes);
+    ProgramCursor cursor;
+    Program program(plugin, random, cursor, {}, boxes);
     QTemporaryDir deck;
     if (photos) {
         if (!deck.isValid() || !makePhotoDeck(deck.path())) {

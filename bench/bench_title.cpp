@@ -111,7 +111,8 @@ int main(int argc, char **argv) {
     OpenMptModPlug plugin(output);
     SystemClockRandom random;
     messagebox::Boxes boxes; // as main() builds it
-    Program program(plugin, random, {}, boxes);
+    ProgramCursor cursor;
+    Program program(plugin, random, cursor, {}, boxes);
     PaintWatch watch;
     app.installEventFilter(&watch);
 

@@ -1,9 +1,7 @@
-#include "content/infotexts.h"
+#include "content/infowindows.h"
 
 namespace content {
 namespace {
-
-using Items = std::span<const std::string_view>;
 
 // FAQ: each question, its answer, and an empty line before the next question.
 constexpr std::string_view kFaq[] = {
@@ -143,56 +141,83 @@ constexpr std::string_view kAngels[] = {"An Angel's Dream, Angelic Embrace"};
 constexpr std::string_view kCrystal[] = {"Crystal Eternity, Moon Goddess, Love Theme pt. ii"};
 constexpr std::string_view kComposer[] = {"Written and Performed by the Velwyn composer tool"};
 
-constexpr InfoText kTexts[] = {
-    {"FAQ", "Label1", kFaq},
+constexpr InfoColour R = InfoColour::Red;
+constexpr InfoColour O = InfoColour::LightOrange;
 
-    {"GD4", "Label3", kHistoryHeading},
-    {"GD4", "Label1", kHistory},
-    {"GD4", "Label2", kDecksAndSpreads},
-    {"GD4", "Label4", kProfessionalUse},
-
-    {"Form21", "Label1", kProblemHeading},
-    {"Form21", "Label2", kProblems},
-
-    {"Form2", "Label2", kFilesHeading},
-    {"Form2", "Label3", kFiles},
-    {"Form2", "Label6", kMissingFiles},
-    {"Form2", "Label5", kContact},
-
-    {"Form19", "Label1", kInstallHeading},
-    {"Form19", "Label2", kInstall},
-
-    {"RHelp", "Label1", kHelpHeading},
-    {"RHelp", "Label2", kHelpSteps},
-    {"RHelp", "Label6", kTechnique},
-    {"RHelp", "Label7", kNotSaved},
-
-    {"GD2", "Label1", kCreditsHeading},
-    {"GD2", "Label2", kProduct},
-    {"GD2", "Label3", kDeck},
-    {"GD2", "Label5", kMusicHeading},
-    {"GD2", "Label4", kAndante},
-    {"GD2", "Label6", kComposer},
-    {"GD2", "Label7", kWhenAngelsCry},
-    {"GD2", "Label8", kComposer},
-    {"GD2", "Label9", kSoloNelVento},
-    {"GD2", "Label10", kComposer},
-    {"GD2", "Label11", kAngels},
-    {"GD2", "Label12", kCrystal},
-    {"GD2", "Label13", kComposer},
+constexpr InfoLabel kFaqLabels[] = {
+    {"Label1", 120, 120, 5655, 7335, O, 8.25, false, kFaq},
 };
+constexpr InfoLabel kGd4Labels[] = {
+    {"Label3", 240, 360, 5895, 375, R, 9.75, true, kHistoryHeading},
+    {"Label1", 240, 960, 6015, 1215, O, 8.25, false, kHistory},
+    {"Label2", 240, 2520, 5895, 1575, O, 8.25, false, kDecksAndSpreads},
+    {"Label4", 240, 4440, 6015, 975, R, 8.25, false, kProfessionalUse},
+};
+constexpr InfoLabel kForm21Labels[] = {
+    {"Label1", 240, 1320, 5775, 375, R, 13.5, true, kProblemHeading},
+    {"Label2", 240, 2520, 5775, 1815, O, 8.25, false, kProblems},
+};
+constexpr InfoLabel kForm2Labels[] = {
+    {"Label2", 120, 720, 5655, 255, R, 9.75, true, kFilesHeading},
+    {"Label3", 1800, 1680, 3135, 2655, O, 9.75, false, kFiles},
+    {"Label6", 120, 4680, 5655, 255, R, 9.75, true, kMissingFiles},
+    {"Label5", 120, 5280, 5655, 255, R, 9.75, true, kContact},
+};
+constexpr InfoLabel kForm19Labels[] = {
+    {"Label1", 480, 1800, 5055, 495, R, 13.5, true, kInstallHeading},
+    {"Label2", 840, 2520, 4455, 1815, O, 8.25, false, kInstall},
+};
+constexpr InfoLabel kRHelpLabels[] = {
+    {"Label1", 120, 120, 5535, 375, R, 9.75, false, kHelpHeading},
+    {"Label2", 240, 480, 5775, 4695, O, 8.25, false, kHelpSteps},
+    {"Label6", 120, 5280, 5775, 855, R, 8.25, false, kTechnique},
+    {"Label7", 120, 6240, 5775, 1215, R, 8.25, false, kNotSaved},
+};
+constexpr InfoLabel kGd2Labels[] = {
+    {"Label1", 480, 240, 4935, 495, R, 13.5, true, kCreditsHeading},
+    {"Label2", 480, 840, 4935, 495, O, 8.25, false, kProduct},
+    {"Label3", 480, 1560, 4935, 495, O, 8.25, false, kDeck},
+    {"Label5", 480, 2280, 4935, 255, R, 8.25, true, kMusicHeading},
+    {"Label4", 480, 2760, 4935, 255, O, 8.25, true, kAndante},
+    {"Label6", 480, 3000, 4935, 255, O, 8.25, true, kComposer},
+    {"Label7", 480, 3480, 4935, 255, O, 8.25, true, kWhenAngelsCry},
+    {"Label8", 480, 3720, 4935, 255, O, 8.25, true, kComposer},
+    {"Label9", 480, 4200, 4935, 255, O, 8.25, true, kSoloNelVento},
+    {"Label10", 480, 4440, 4935, 255, O, 8.25, true, kComposer},
+    {"Label11", 480, 4920, 4935, 255, O, 8.25, true, kAngels},
+    {"Label12", 480, 5160, 4935, 255, O, 8.25, true, kCrystal},
+    {"Label13", 480, 5400, 4935, 255, O, 8.25, true, kComposer},
+};
+// The reading summary: its heading, and a body written from the reading.
+constexpr InfoLabel kSummaryLabels[] = {
+    {"Label1", 240, 240, 5535, 375, R, 9.75, true, {}},
+    {"Label2", 240, 840, 5535, 6480, O, 8.25, false, {}},
+};
+
+// clang-format off
+constexpr InfoWindowRecord kWindows[] = {
+    {"GD2", "File", "Credits", "Credits", {}, 5760, 6060, kGd2Labels},
+    {"FAQ", "Information", "Freq", "FAQ", {}, 5970, 7560, kFaqLabels},
+    {"GD4", "Information", "Program_History", "Program History", {}, 6405, 6120, kGd4Labels},
+    {"Form21", "Information", "Problem_Analysis", "Problem Analysis", {}, 6150, 6045, kForm21Labels},
+    {"Form2", "Information", "Program_List", "Program Contents", {}, 6030, 6105, kForm2Labels},
+    {"Form19", "Information", "Program_Installation", "Program Installation", {}, 6045, 6075, kForm19Labels},
+    {"RHelp", "Information", "Program_Help_Text", "Program Help Text", "F1", 6045, 7560, kRHelpLabels},
+    {"Summary", {}, {}, {}, {}, 6015, 7560, kSummaryLabels, false},
+};
+// clang-format on
 
 } // namespace
 
-std::span<const InfoText> infoTexts() {
-    return kTexts;
+std::span<const InfoWindowRecord> infoWindows() {
+    return kWindows;
 }
 
-std::span<const std::string_view> infoText(std::string_view window, std::string_view label) {
-    for (const InfoText &t : kTexts)
-        if (t.window == window && t.label == label)
-            return t.items;
-    return {};
+const InfoWindowRecord *infoWindow(std::string_view name) {
+    for (const InfoWindowRecord &w : kWindows)
+        if (w.name == name)
+            return &w;
+    return nullptr;
 }
 
 } // namespace content

@@ -9,7 +9,7 @@ namespace {
 using enum MenuCommand;
 constexpr std::array kMainMenu = {
     MenuRow{0, "File", "       &File        ", Submenu},
-    MenuRow{1, "Credits", "Credits", ShowInfo, 0, "GD2"},
+    MenuRow{1, "", "", InfoWindows},
     MenuRow{1, "Cursor", "Cursor", Submenu},
     MenuRow{2, "", "", CursorThemes},
     MenuRow{1, "Exit", "Exit", Exit},
@@ -111,17 +111,12 @@ constexpr std::array kMainMenu = {
     MenuRow{1, "Music_ON", "Music ON", MusicOn},
     MenuRow{1, "Music_OFF", "Music OFF", MusicOff},
     MenuRow{0, "Print_Control", "      &Print Control       ", Submenu},
-    MenuRow{1, "Print_Reading", "Print Reading", PrintReading, 0, {}, "Ctrl+P"},
-    MenuRow{1, "Print_Reading_PDF", "Print Reading to PDF...", PrintReadingToPdf, 0, {}, "Ctrl+Shift+P"},
+    MenuRow{1, "Print_Reading", "Print Reading", PrintReading, 0, "Ctrl+P"},
+    MenuRow{1, "Print_Reading_PDF", "Print Reading to PDF...", PrintReadingToPdf, 0, "Ctrl+Shift+P"},
     MenuRow{1, "Copy_Reading", "Copy Reading", CopyReading},
     MenuRow{0, "Information", "      &Information       ", Submenu},
-    MenuRow{1, "Freq", "FAQ", ShowInfo, 0, "FAQ"},
-    MenuRow{1, "Program_History", "Program History", ShowInfo, 0, "GD4"},
-    MenuRow{1, "Problem_Analysis", "Problem Analysis", ShowInfo, 0, "Form21"},
-    MenuRow{1, "Program_List", "Program Contents", ShowInfo, 0, "Form2"},
-    MenuRow{1, "Program_Installation", "Program Installation", ShowInfo, 0, "Form19"},
-    MenuRow{1, "Program_Help_Text", "Program Help Text", ShowInfo, 0, "RHelp", "F1"},
-    MenuRow{0, "Quit", "      &Quit       ", Quit, 0, {}, "Ctrl+Q"},
+    MenuRow{1, "", "", InfoWindows},
+    MenuRow{0, "Quit", "      &Quit       ", Quit, 0, "Ctrl+Q"},
 };
 // clang-format on
 } // namespace

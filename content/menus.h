@@ -13,7 +13,7 @@ enum class MenuCommand {
     Submenu, // opens the rows below it
     Exit,
     Quit,
-    ShowInfo,       // window: the information window to open
+    InfoWindows,    // stands for one entry per information window of this top-level menu
     CursorThemes,   // stands for one entry per cursor theme, from the theme table
     MajorArcana,    // the 22-card deck
     FullDeck,       // the 78-card deck
@@ -35,7 +35,6 @@ struct MenuRow {
     std::string_view caption;
     MenuCommand command;
     int arg = 0;
-    std::string_view window = {};
     std::string_view keys = {}; // its shortcut ("Ctrl+P"), if it has one
 };
 

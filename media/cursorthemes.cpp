@@ -26,8 +26,9 @@ void CursorThemes::setTheme(int row) {
     if (row < 0 || row >= int(themes.size()))
         return;
     const std::string_view file = themes[row].file;
-    ThemeCursor = loadCursorFromFile(m_data.filePath(QString::fromLatin1(file)));
-    m_cursor.replaceArrow(ThemeCursor);
+    // The cursor goes to the ProgramCursor, which shares it; a failed load
+    // gives null, which leaves the cursor in force as it was.
+    m_cursor.replaceArrow(loadCursorFromFile(m_data.filePath(QString::fromLatin1(file))));
 }
 
 void CursorThemes::SetLaceCursor() {

@@ -7,8 +7,6 @@
 #include "platform/cursorfile.h"
 #include "platform/datafolder.h"
 
-#include <memory>
-
 class ProgramCursor;
 
 class CursorThemes {
@@ -26,12 +24,7 @@ class CursorThemes {
     void SetBlueCursor();
     void SetNormalCursor();
 
-    // The cursor last loaded from a file, shared with the ProgramCursor once in
-    // force; null when that load failed.
-    std::shared_ptr<const CursorFile> themeCursor() const { return ThemeCursor; }
-
   private:
     ProgramCursor &m_cursor;
     DataFolder m_data;
-    std::shared_ptr<const CursorFile> ThemeCursor;
 };

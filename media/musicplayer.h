@@ -69,6 +69,7 @@ class MusicPlayer : public QObject {
     ModPlug &m_plugin;
     std::function<std::intptr_t()> m_form1Handle;
     DataFolder m_data;
+    // The player's own state keeps the names its procedures are written in.
     std::int32_t PlayerHandle = 0; // 0 while no player exists
     std::string TrackFile;
     std::vector<bool> m_trackChecked; // by row of the track table

@@ -119,7 +119,7 @@ std::vector<std::string> headerLines(int card, int orientation) {
 }
 
 std::vector<std::string> interpretationLines(const ReadingState &state) {
-    const std::optional<std::string_view> text = reading::Whatmean(state);
+    const std::optional<std::string_view> text = reading::positionInterpretation(state);
     if (!text)
         return {};
     // The window's choice decides the text; the deck decides which table it came from.

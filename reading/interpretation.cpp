@@ -26,7 +26,7 @@ std::optional<std::string_view> Mean78(const ReadingState &state) {
     return nonEmpty(content::generalText(state.CurrentCard));
 }
 
-std::optional<std::string_view> Whatmean(const ReadingState &state) {
+std::optional<std::string_view> positionInterpretation(const ReadingState &state) {
     if (state.deck == Deck::FullDeck)
         return Mean78(state);
     // Only the Major Arcana have texts for each life area.

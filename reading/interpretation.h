@@ -20,6 +20,6 @@ std::optional<std::string_view> cardSetup(const content::Spread &spread, int pos
 std::optional<std::string_view> Mean78(const ReadingState &state);
 // The interpretation of a laid-out position: general with the 78-card deck,
 // else the life-area text of cards 1..22 for CurrentHouse and CurrentOrientation.
-std::optional<std::string_view> Whatmean(const ReadingState &state);
+std::optional<std::string_view> positionInterpretation(const ReadingState &state);
 
 } // namespace reading

@@ -72,7 +72,7 @@ CardView ReadingSession::openPosition(int position) {
     const auto heading = cardSetup(*m_spread, position, m_state);
     CardView view = currentView();
     view.heading = heading.value_or(std::string_view{});
-    view.interpretation = Whatmean(m_state).value_or(std::string_view{});
+    view.interpretation = positionInterpretation(m_state).value_or(std::string_view{});
     return view;
 }
 

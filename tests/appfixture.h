@@ -20,7 +20,7 @@ struct TestProgram {
     // printers: what the program prints on; by default every job goes to `printer`.
     explicit TestProgram(PrinterFactory printers)
         : program(
-              plugin, random,
+              plugin, random, cursor,
               printers ? std::move(printers) : [this]() -> std::unique_ptr<LinePrinter> {
                   return std::make_unique<ForwardingPrinter>(printer);
               },
@@ -29,6 +29,7 @@ struct TestProgram {
     ScriptedRandom random{plainDealScript()};
     RecordingPrinter printer;
     RecordedMessages messages;
+    ProgramCursor cursor; // the arrow the program's cursor themes put in force
     Program program;
 };
 
@@ -40,7 +41,7 @@ class CloseWatch : public QObject {
         : m_closing(std::move(closing)) {}
     // Watches every window the program has open under the names it knows.
     void watch(const Program &program) {
-        for (const QString &name : Program::exitOrder())
+        for (const QString &name : program.exitOrder())
             if (QWidget *w = program.window(name))
                 w->installEventFilter(this);
     }

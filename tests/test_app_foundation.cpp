@@ -5,6 +5,7 @@
 #include "app/form99.h"
 #include "app/tile.h"
 #include "appfixture.h"
+#include "content/infowindows.h"
 #include "media/cursorthemes.h"
 #include "media/gifanimation.h"
 #include "media/musicplayer.h"
@@ -13,6 +14,8 @@
 #include "platform/datafolder.h"
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
+#include "platform/twips.h"
+#include "platform/windowkit.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -74,7 +77,8 @@ class TestAppFoundation : public QObject {
             FakeModPlug plugin;
             ScriptedRandom random{plainDealScript()};
             RecordedMessages messages;
-            Program p(plugin, random, {}, messages, DataFolder(data));
+            ProgramCursor cursor;
+            Program p(plugin, random, cursor, {}, messages, DataFolder(data));
             p.showTitleScreen();
             QTRY_VERIFY(plugin.log.contains("Load 1 " + QDir(data).filePath("Luna1.xm")));
             Form99 *f = p.showMainWindow();
@@ -215,23 +219,26 @@ class TestAppFoundation : public QObject {
 
     void creditsRiseAndWrap() {
         Corvan1 &title = *program().showTitleScreen();
-        QCOMPARE(title.creditsTop(), Corvan1::kCreditsHeight);
+        const int below = twips::px(Corvan1::kCreditsHeight);
+        QCOMPARE(title.lblMsg->y(), below);
         QVERIFY(title.tmrScroll->isActive());
         QCOMPARE(title.tmrScroll->interval(), 10);
         title.tmrScroll_Timer();
-        QCOMPARE(title.creditsTop(), Corvan1::kCreditsHeight - 10);
-        // Runs up until its top reaches minus its height (at least the stored
-        // height, more when the text needs it), then starts again below.
-        const int height = title.lblMsg->height() * 15;
+        QCOMPARE(title.lblMsg->y(), twips::px(Corvan1::kCreditsHeight - 10));
+        // Runs up 10 twips a step until its top reaches minus its height (at
+        // least the stored height, more when the text needs it), then starts
+        // again below with the next step.
+        const int height = title.lblMsg->height() * int(twips::kPerPixel);
         QVERIFY(height >= Corvan1::kMsgHeight);
         int ticks = 1;
-        while (title.creditsTop() > -height) {
+        int highest = title.lblMsg->y();
+        while (title.lblMsg->y() != below && ticks < 100000) {
             title.tmrScroll_Timer();
+            highest = std::min(highest, title.lblMsg->y());
             ++ticks;
         }
-        QCOMPARE(ticks, (Corvan1::kCreditsHeight + height + 9) / 10);
-        title.tmrScroll_Timer();
-        QCOMPARE(title.creditsTop(), Corvan1::kCreditsHeight);
+        QCOMPARE(ticks, (Corvan1::kCreditsHeight + height + 9) / 10 + 1);
+        QVERIFY(highest <= -title.lblMsg->height());
         title.tmrScroll->stop();
     }
 
@@ -241,10 +248,8 @@ class TestAppFoundation : public QObject {
         CloseWatch closes([&](const QString &name) {
             steps << (t->plugin.playing() ? "music on" : "music off") + QString(" ") + name;
         });
-        connect(&p, &Program::finished, this, [&] {
-            steps << "end"
-                  << (t->program.cursorThemes().themeCursor()->isAnimated() ? "blue" : "normal");
-        });
+        connect(&p, &Program::finished, this,
+                [&] { steps << "end" << (t->cursor.cursor()->isAnimated() ? "blue" : "normal"); });
         Form99 *f = p.showMainWindow();
         p.form1();
         trigger(f, "Fool"); // opens the card window
@@ -258,9 +263,27 @@ class TestAppFoundation : public QObject {
         steps.clear();
         trigger(p.showMainWindow(), "Exit");
         QCOMPARE(steps.last(), QString("normal"));
-        QCOMPARE(Program::exitOrder(),
-                 (QStringList{"FAQ", "Form1", "Form19", "Form2", "Form21", "Form5", "Form99", "GD2",
-                              "GD4", "RHelp", "Summary", "Corvan1"}));
+    }
+
+    // With every window open, the exit sequence closes them by name in
+    // character order, the title screen last, and leaves the backdrop.
+    void exitClosesEveryWindowByName() {
+        Program &p = program();
+        QStringList closed;
+        CloseWatch closes([&](const QString &name) { closed << name; });
+        p.showTitleScreen();
+        Form99 *f = p.showMainWindow();
+        p.form1();
+        f->Command19_Click(); // the summary needs a reading on the table
+        trigger(f, "Reading_Summary");
+        trigger(f, "Fool");
+        for (const content::InfoWindowRecord &w : content::infoWindows())
+            p.showInfoWindow(qs(w.name));
+        closes.watch(p);
+        trigger(f, "Quit");
+        QCOMPARE(closed, (QStringList{"FAQ", "Form1", "Form19", "Form2", "Form21", "Form5",
+                                      "Form99", "GD2", "GD4", "RHelp", "Summary", "Corvan1"}));
+        QVERIFY(p.backdrop()->isVisible());
     }
 
     void musicMenuMovesCheckMarks() {
@@ -283,14 +306,15 @@ class TestAppFoundation : public QObject {
     void cursorThemes() {
         Form99 *f = program().showMainWindow();
         // The Blue theme is the load's last step: an animated cursor in force.
-        CursorThemes &themes = program().cursorThemes();
-        QVERIFY(themes.themeCursor() && themes.themeCursor()->isAnimated());
+        const ProgramCursor &cursor = t->cursor;
+        QVERIFY(cursor.cursor() && cursor.cursor()->isAnimated());
         QCOMPARE(f->cursor().shape(), Qt::BitmapCursor);
+        const auto blue = cursor.cursor();
         trigger(f, "Lace_Cursor");
-        const auto lace = themes.themeCursor();
-        QVERIFY(lace && lace->isAnimated());
+        const auto lace = cursor.cursor();
+        QVERIFY(lace && lace != blue && lace->isAnimated());
         trigger(f, "Normal_Cursor");
-        QVERIFY(themes.themeCursor() && !themes.themeCursor()->isAnimated());
+        QVERIFY(cursor.cursor() && !cursor.cursor()->isAnimated());
         QCOMPARE(f->cursor().shape(), Qt::BitmapCursor);
     }
 
@@ -349,7 +373,7 @@ class TestAppFoundation : public QObject {
         flushDeletes();
         if (ends) {
             QTRY_COMPARE(finished.count(), 1);
-            for (const QString &name : Program::exitOrder())
+            for (const QString &name : program().exitOrder())
                 QVERIFY2(!program().window(name) || !program().window(name)->isVisible(),
                          qPrintable(name));
         } else {

@@ -4,7 +4,7 @@
 #include "app/form99.h"
 #include "app/infowindow.h"
 #include "appfixture.h"
-#include "content/infotexts.h"
+#include "content/infowindows.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 
@@ -183,12 +183,7 @@ class TestAppInfo : public QObject {
         QWidget *again = prog().window(window);
         QVERIFY(again && again->isVisible());
         QCOMPARE(again->findChildren<QLabel *>().size(),
-                 qsizetype(std::count_if(content::infoTexts().begin(), content::infoTexts().end(),
-                                         [&](const content::InfoText &t) {
-                                             return QString::fromUtf8(t.window.data(),
-                                                                      int(t.window.size())) ==
-                                                    window;
-                                         })));
+                 qsizetype(content::infoWindow(window.toStdString())->labels.size()));
     }
 
     void closeBoxAndEscapeClose() {

@@ -5,6 +5,7 @@
 #include "app/tile.h"
 #include "appfixture.h"
 #include "content/cursorthemes.h"
+#include "content/infowindows.h"
 #include "content/menus.h"
 #include "content/spreads.h"
 #include "content/tracks.h"
@@ -107,16 +108,21 @@ class TestAppKeyboard : public QObject {
                 ++reached;
             }
         }
-        QCOMPARE(reached, int(std::count_if(content::mainMenu().begin(), content::mainMenu().end(),
-                                            [](const content::MenuRow &r) {
-                                                return r.command != content::MenuCommand::Submenu &&
-                                                       r.command != content::MenuCommand::Spreads &&
-                                                       r.command != content::MenuCommand::Tracks &&
-                                                       r.command !=
-                                                           content::MenuCommand::CursorThemes;
-                                            })) +
-                              int(content::spreads().size() + content::tracks().size() +
-                                  content::cursorThemes().size()));
+        // Every row of the menu table that is an entry, and every entry that
+        // a row stands for.
+        int entries = int(content::spreads().size() + content::tracks().size() +
+                          content::cursorThemes().size());
+        for (const content::InfoWindowRecord &w : content::infoWindows())
+            entries += w.menu.empty() ? 0 : 1;
+        for (const content::MenuRow &r : content::mainMenu()) {
+            using enum content::MenuCommand;
+            const auto c = r.command;
+            entries +=
+                c == Submenu || c == Spreads || c == Tracks || c == CursorThemes || c == InfoWindows
+                    ? 0
+                    : 1;
+        }
+        QCOMPARE(reached, entries);
     }
 
     // Captions read by a screen reader keep their words: the access key's mark

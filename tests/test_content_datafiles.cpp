@@ -2,7 +2,7 @@
 // makes every file in it.
 #include "content/catalogue.h"
 #include "content/datafiles.h"
-#include "content/infotexts.h"
+#include "content/infowindows.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -51,7 +51,13 @@ class TestContentDatafiles : public QObject {
         QStringList listed;
         bool namesProgram = false;
         const QRegularExpression range(QStringLiteral(R"(^Card(\d+)\.BMP\s+-\s+Card(\d+)\.BMP$)"));
-        for (std::string_view item : content::infoText("Form2", "Label3")) {
+        const content::InfoWindowRecord *contents = content::infoWindow("Form2");
+        QVERIFY(contents);
+        const auto label =
+            std::find_if(contents->labels.begin(), contents->labels.end(),
+                         [](const content::InfoLabel &l) { return l.name == "Label3"; });
+        QVERIFY(label != contents->labels.end());
+        for (std::string_view item : label->items) {
             for (const QString &group : qs(item).split(QStringLiteral(", "))) {
                 if (const auto m = range.match(group); m.hasMatch()) {
                     for (int n = m.captured(1).toInt(); n <= m.captured(2).toInt(); ++n)
@@ -94,7 +100,7 @@ class TestContentDatafiles : public QObject {
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QFileInfo file(it.next());
-                if (file.fileName().startsWith("test_") || file.fileName() == "infotexts.cpp")
+                if (file.fileName().startsWith("test_") || file.fileName() == "infowindows.cpp")
                     continue;
                 QFile f(file.filePath());
                 QVERIFY(f.open(QIODevice::ReadOnly));

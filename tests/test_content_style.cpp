@@ -4,7 +4,7 @@
 // one life area, and no stock idea shared by more than two cards in a house.
 #include "content/catalogue.h"
 #include "content/general.h"
-#include "content/infotexts.h"
+#include "content/infowindows.h"
 #include "content/lifearea.h"
 #include "content/menus.h"
 #include "content/printed.h"
@@ -66,12 +66,15 @@ std::vector<Text> allTexts() {
         add(QStringLiteral("printed wording of card %1").arg(w.card), w.from);
         add(QStringLiteral("printed wording of card %1").arg(w.card), w.to);
     }
-    for (const content::InfoText &info : content::infoTexts())
-        for (std::string_view item : info.items)
-            add(QStringLiteral("information window %1 %2")
-                    .arg(QString::fromLatin1(info.window.data(), qsizetype(info.window.size())),
-                         QString::fromLatin1(info.label.data(), qsizetype(info.label.size()))),
-                item);
+    for (const content::InfoWindowRecord &info : content::infoWindows()) {
+        add(QStringLiteral("menu entry"), info.caption);
+        for (const content::InfoLabel &label : info.labels)
+            for (std::string_view item : label.items)
+                add(QStringLiteral("information window %1 %2")
+                        .arg(QString::fromLatin1(info.name.data(), qsizetype(info.name.size())),
+                             QString::fromLatin1(label.name.data(), qsizetype(label.name.size()))),
+                    item);
+    }
     for (const content::MenuRow &row : content::mainMenu())
         add(QStringLiteral("menu entry"), row.caption);
     for (const content::SummaryText &row : content::summaryTexts())

@@ -112,6 +112,7 @@ QImage elementPicture(ImageArray *array) {
 class TestDesktop : public QObject {
     Q_OBJECT
     std::unique_ptr<TestProgram> t;
+    std::unique_ptr<CursorThemes> m_themes; // for the main windows made here
 
     // Windows made from the test's program without running their loads.
     Corvan1 *newTitle() {
@@ -120,15 +121,19 @@ class TestDesktop : public QObject {
     Form99 *newMain() {
         Program &p = t->program;
         return new Form99(
-            p.session(), p.music(), p.cursorThemes(), p.cardPictures(),
+            p.session(), p.music(), *m_themes, p.cardPictures(),
             [this] { return std::make_unique<ForwardingPrinter>(t->printer); }, t->messages);
     }
 
   private slots:
     void initTestCase() { QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR")); }
-    void init() { t = std::make_unique<TestProgram>(); }
+    void init() {
+        t = std::make_unique<TestProgram>();
+        m_themes = std::make_unique<CursorThemes>(t->cursor);
+    }
     void cleanup() {
         closeAll();
+        m_themes.reset();
         t.reset();
     }
 
@@ -273,17 +278,18 @@ class TestDesktop : public QObject {
         Corvan1 &title = *owner;
         const int textHeight = title.lblMsg->heightForWidth(title.lblMsg->width());
         QVERIFY(title.lblMsg->height() >= textHeight);
-        int highest = title.creditsTop();
+        const int below = title.lblMsg->y();
+        int highest = below;
         int ticks = 0;
         do {
             title.tmrScroll_Timer();
-            highest = std::min(highest, title.creditsTop());
-        } while (title.creditsTop() != Corvan1::kCreditsHeight && ++ticks < 10000);
+            highest = std::min(highest, title.lblMsg->y());
+        } while (title.lblMsg->y() != below && ++ticks < 10000);
         QVERIFY(ticks < 10000);
         QVERIFY2(
-            highest <= -textHeight * int(twips::kPerPixel),
+            highest <= -textHeight,
             qPrintable(
-                QString("top reached %1 twips, text is %2 px tall").arg(highest).arg(textHeight)));
+                QString("top reached %1 px, text is %2 px tall").arg(highest).arg(textHeight)));
     }
 
     // After a deal with the mouse tile 1 has focus but shows no frame; moving on

@@ -342,7 +342,7 @@ class TestMediaBounds : public QObject {
         ProgramCursor cursor;
         CursorThemes themes(cursor);
         themes.SetBlueCursor();
-        QVERIFY(!themes.themeCursor());
+        QVERIFY(!cursor.cursor());
 
         PictureBox box;
         box.resize(185, 289);

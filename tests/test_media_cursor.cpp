@@ -102,9 +102,8 @@ class TestMediaCursor : public QObject {
         const std::function<void()> actions[] = {
             [&] { t.SetLaceCursor(); }, [&] { t.SetBlueCursor(); }, [&] { t.SetNormalCursor(); }};
         actions[action]();
-        QVERIFY(m_themes->themeCursor());
-        QCOMPARE(m_themes->themeCursor()->frames.size(), frames);
-        QCOMPARE(m_cursor.get()->cursor(), m_themes->themeCursor());
+        QVERIFY(m_cursor->cursor());
+        QCOMPARE(m_cursor->cursor()->frames.size(), frames);
         QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(shownColour(window), colour);
         QCOMPARE(window.cursor().hotSpot(), hotSpot);
@@ -198,10 +197,10 @@ class TestMediaCursor : public QObject {
         window.show();
         m_themes->SetBlueCursor();
         m_cursor.get()->advance();
-        const std::shared_ptr<const CursorFile> first = m_themes->themeCursor();
+        const std::shared_ptr<const CursorFile> first = m_cursor->cursor();
         writeFile("Blue.ani", blueFile({Qt::green, Qt::red, Qt::gray}));
         m_themes->SetBlueCursor();
-        QVERIFY(m_themes->themeCursor() != first);
+        QVERIFY(m_cursor->cursor() != first);
         QCOMPARE(m_cursor.get()->step(), 0);
         QCOMPARE(shownColour(window), QColor(Qt::green));
     }
@@ -223,7 +222,7 @@ class TestMediaCursor : public QObject {
         QWidget window;
         window.show();
         m_themes->SetBlueCursor();
-        const std::shared_ptr<const CursorFile> blue = m_themes->themeCursor();
+        const std::shared_ptr<const CursorFile> blue = m_cursor->cursor();
         QVERIFY(blue);
         if (content.isNull())
             QVERIFY(QFile::remove(file));
@@ -233,7 +232,6 @@ class TestMediaCursor : public QObject {
         const std::function<void()> actions[] = {
             [&] { t.SetLaceCursor(); }, [&] { t.SetBlueCursor(); }, [&] { t.SetNormalCursor(); }};
         actions[action]();
-        QVERIFY(!m_themes->themeCursor());
         QCOMPARE(m_cursor.get()->cursor(), blue);
         QCOMPARE(shownColour(window), BlueColours[0]);
         QVERIFY(m_cursor.get()->isAnimating());
@@ -244,7 +242,7 @@ class TestMediaCursor : public QObject {
         QWidget window;
         window.show();
         m_themes->SetBlueCursor();
-        QVERIFY(!m_themes->themeCursor());
+        QVERIFY(!m_cursor->cursor());
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
         QVERIFY(!window.testAttribute(Qt::WA_SetCursor));
         QVERIFY(!m_cursor.get()->isAnimating());

@@ -104,29 +104,29 @@ class TestReadingEngine : public QObject {
         s.CurrentCard = 1;
         s.CurrentHouse = 1;
         s.CurrentOrientation = 1;
-        const auto upright = reading::Whatmean(s);
+        const auto upright = reading::positionInterpretation(s);
         QVERIFY(upright && upright->starts_with("YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE."));
         s.CurrentOrientation = 2;
-        QVERIFY(reading::Whatmean(s)->starts_with("YOU MAY EXPERIENCE AN EMPTINESS"));
+        QVERIFY(reading::positionInterpretation(s)->starts_with("YOU MAY EXPERIENCE AN EMPTINESS"));
         s.CurrentHouse = 13; // only a heading sets the overview key
-        QCOMPARE(*reading::Whatmean(s), content::lifeAreaText(1, 13, 2));
+        QCOMPARE(*reading::positionInterpretation(s), content::lifeAreaText(1, 13, 2));
         s.CurrentHouse = 14;
-        QVERIFY(!reading::Whatmean(s));
+        QVERIFY(!reading::positionInterpretation(s));
         s.CurrentHouse = 0;
-        QVERIFY(!reading::Whatmean(s));
+        QVERIFY(!reading::positionInterpretation(s));
 
         // The 78-card deck gives the general text whatever the key and orientation.
         s.deck = Deck::FullDeck;
-        const auto general = reading::Whatmean(s);
+        const auto general = reading::positionInterpretation(s);
         QVERIFY(general && general->starts_with("SKILL AND INITIATIVE"));
         s.CurrentOrientation = 1;
         s.CurrentHouse = 5;
-        QCOMPARE(*reading::Whatmean(s), *general);
+        QCOMPARE(*reading::positionInterpretation(s), *general);
 
         // A Minor Arcana card with the 22-card deck writes nothing.
         s.deck = Deck::MajorArcana;
         s.CurrentCard = 40;
-        QVERIFY(!reading::Whatmean(s));
+        QVERIFY(!reading::positionInterpretation(s));
         QVERIFY(!reading::Mean78(ReadingState{}));
     }
 };

@@ -60,9 +60,10 @@ class TestSoak : public QObject {
         FixedClockRandom random(4321.0f);
         CountingPrinter printer;
         RecordedMessages messages;
+        ProgramCursor cursor;
         auto program = std::make_unique<Program>(
-            plugin, random, [&printer] { return std::make_unique<ForwardingPrinter>(printer); },
-            messages);
+            plugin, random, cursor,
+            [&printer] { return std::make_unique<ForwardingPrinter>(printer); }, messages);
         Form99 *f = program->showMainWindow();
         const content::Spread *spread = &program->session().spread();
         constexpr int kCycles = 1000;

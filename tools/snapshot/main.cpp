@@ -81,8 +81,9 @@ int main(int argc, char **argv) {
     SilentModPlug plugin;
     FixedClockRandom random(36000.0f);
     PrintedMessages messages;
+    ProgramCursor cursor;
     Program program(
-        plugin, random, [] { return std::unique_ptr<LinePrinter>(); }, messages);
+        plugin, random, cursor, [] { return std::unique_ptr<LinePrinter>(); }, messages);
 
     Corvan1 *title = program.showTitleScreen();
     for (int i = 0; i < 120; ++i) // let the credits rise into view
