@@ -71,7 +71,9 @@ wait_until() { # rounds of 0.2 s, then a command
 }
 W=${screen_size%x*} H=${screen_size#*x}
 # A click as a user makes it: the pointer moves onto the place in two steps,
-# rests, and the button goes down.
+# rests, and the button goes down. (Through weston's XWayland a click with no
+# motion since a window appeared under the pointer went nowhere in 1 of 4
+# tries; with the motion, in none of 30.)
 click_at() { # x y
     DISPLAY=$xdisplay x xdotool mousemove $(($1 + ($1 > 20 ? -20 : 20))) $(($2 + ($2 > 20 ? -20 : 20))) || return 1
     sleep 0.2
