@@ -1,7 +1,7 @@
 #pragma once
-// The seven information windows (FAQ, GD4, Form21, Form2, Form19, RHelp, GD2):
-// fixed texts on black, each built from its record in content/infowindows.h. The reading summary
-// (Summary) shares their look; its owner writes its body. A click on the background
+// The information windows: fixed texts on black, each built from its record
+// in content/infowindows.h. The reading summary (Summary) shares their look;
+// its owner writes its body. A click on the background
 // or on any text closes the window, which is then destroyed; as with a button,
 // the click is complete when the mouse button is released inside the window.
 #include <QString>
@@ -11,10 +11,10 @@
 class InfoWindow : public QWidget {
     Q_OBJECT
   public:
-    // name: one of the seven window names; an unknown name gives an empty window.
+    // name: the name of its record; an unknown name gives an empty window.
     explicit InfoWindow(const QString &name, QWidget *parent = nullptr);
 
-    // True for the seven windows of fixed texts.
+    // True for a window of fixed texts.
     static bool isInfoWindow(const QString &name);
 
     // Writes a label's text: each item starts a new line.

@@ -7,7 +7,7 @@
 #include "media/imagearray.h"
 #include "media/modanigif.h"
 #include "media/programcursor.h"
-#include "platform/captureaudiooutput.h"
+#include "captureaudiooutput.h"
 #include "platform/cardpictures.h"
 #include "platform/cursorfile.h"
 #include "platform/messagebox.h"

@@ -1,5 +1,5 @@
 #include "platform/backgroundaudiooutput.h"
-#include "platform/captureaudiooutput.h"
+#include "captureaudiooutput.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "platform/captureaudiooutput.h"
+#include "captureaudiooutput.h"
 #include "platform/modplug.h"
 #include "platform/openmptmodplug.h"
 

@@ -2,7 +2,7 @@
 // loaded, played and rendered for a moment into a capture output (never a
 // sound device), then stopped and destroyed as a change of track would.
 #include "fuzzfile.h"
-#include "platform/captureaudiooutput.h"
+#include "captureaudiooutput.h"
 #include "platform/openmptmodplug.h"
 
 #include <cmath>

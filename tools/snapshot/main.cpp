@@ -10,6 +10,7 @@
 #include "app/form5.h"
 #include "app/form99.h"
 #include "app/program.h"
+#include "content/infowindows.h"
 #include "content/spreads.h"
 #include "media/imagearray.h"
 #include "platform/clockrandom.h"
@@ -135,9 +136,10 @@ int main(int argc, char **argv) {
     if (QWidget *summary = program.window("Summary"))
         save(summary, "reading-summary");
 
-    for (const QString &w : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"}) {
+    for (const content::InfoWindowRecord &record : content::infoWindows()) {
+        const QString w = QString::fromLatin1(record.name.data(), qsizetype(record.name.size()));
         program.showInfoWindow(w);
-        if (QWidget *win = program.window(w))
+        if (QWidget *win = program.window(w); win && record.fixedTexts)
             save(win, w);
     }
     return 0;

@@ -1,6 +1,6 @@
 #pragma once
 // An output with no sound card behind it: whoever holds it pulls the frames
-// that the running stream renders. Used by tests in place of the device.
+// that the running stream renders: the tests' sound sink in place of a device.
 // Any thread may pull; a stopped or destroyed stream is never rendered again.
 #include "platform/audiooutput.h"
 

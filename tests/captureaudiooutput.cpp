@@ -1,4 +1,4 @@
-#include "platform/captureaudiooutput.h"
+#include "captureaudiooutput.h"
 
 #include <algorithm>
 
