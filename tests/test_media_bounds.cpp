@@ -2,12 +2,12 @@
 // case writes a crafted file, reads it the way the program does, and checks
 // the outcome, the growth of the process's peak memory and a generous guard
 // against a stall.
+#include "captureaudiooutput.h"
 #include "cursorfixtures.h"
 #include "media/cursorthemes.h"
 #include "media/imagearray.h"
 #include "media/modanigif.h"
 #include "media/programcursor.h"
-#include "captureaudiooutput.h"
 #include "platform/cardpictures.h"
 #include "platform/cursorfile.h"
 #include "platform/messagebox.h"

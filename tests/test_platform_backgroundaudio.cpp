@@ -1,5 +1,5 @@
-#include "platform/backgroundaudiooutput.h"
 #include "captureaudiooutput.h"
+#include "platform/backgroundaudiooutput.h"
 
 #include <QtTest>
 

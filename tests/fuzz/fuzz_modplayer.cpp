@@ -1,8 +1,8 @@
 // The module player layer: the input is "Luna1.xm" in the working folder,
 // loaded, played and rendered for a moment into a capture output (never a
 // sound device), then stopped and destroyed as a change of track would.
-#include "fuzzfile.h"
 #include "captureaudiooutput.h"
+#include "fuzzfile.h"
 #include "platform/openmptmodplug.h"
 
 #include <cmath>
