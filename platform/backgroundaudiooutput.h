@@ -3,10 +3,13 @@
 // thread of its own, so the GUI thread never waits for a device probe or a
 // sound server while a window is on its way to the screen. open() returns at
 // once; the stream's start() is carried out as soon as the real stream is
-// open. stop() and destruction wait for the worker, so once they return no
-// render is running and none will start. When the wrapped output has no
-// device, the stream stays silent. The wrapped output must outlive this one,
-// and this one every stream it opened.
+// open. Once stop() or destruction returns no render is running and none will
+// start: for an open device they wait for the worker; while the device is still
+// opening they cancel the start instead, so that a device whose open never
+// returns holds up neither them nor, for more than a few seconds, the end of
+// this output. When the wrapped output has no device, the stream stays silent.
+// The wrapped output must outlive this one, and this one every stream it
+// opened.
 #include "platform/audiooutput.h"
 
 #include <memory>
@@ -14,7 +17,8 @@
 class BackgroundAudioOutput : public AudioOutput {
   public:
     explicit BackgroundAudioOutput(AudioOutput &device);
-    // Finishes the work already handed to the worker, then ends its thread.
+    // Finishes the work already handed to the worker, then ends its thread;
+    // a thread stuck in a device call is left behind after a few seconds.
     ~BackgroundAudioOutput() override;
 
     std::unique_ptr<AudioStream> open(AudioRender render) override;

@@ -59,8 +59,9 @@ class TestBackgroundAudio : public QObject {
     Q_OBJECT
   private slots:
     // open() returns while the device is still opening; a start asked for
-    // meanwhile is carried out once it is open; stop and destruction wait for
-    // the worker, and the device is opened and closed off the caller's thread.
+    // meanwhile is carried out once it is open; once it is open, stop and
+    // destruction wait for the worker; the device is opened and closed off the
+    // caller's thread.
     void opensOnTheWorkerAndKeepsTheOrder() {
         GatedOutput device;
         {
@@ -71,9 +72,9 @@ class TestBackgroundAudio : public QObject {
             QVERIFY(!device.log.started);
             QCOMPARE(stream->sampleRate(), 0);
             device.release.set_value();
+            QTRY_VERIFY(device.log.started);
             stream->stop();
             QVERIFY(!device.openTimedOut);
-            QVERIFY(device.log.started);
             QVERIFY(device.log.stopped);
             QCOMPARE(stream->sampleRate(), 22050);
             stream.reset();
@@ -81,6 +82,29 @@ class TestBackgroundAudio : public QObject {
         }
         QVERIFY(device.log.openThread != std::this_thread::get_id());
         QVERIFY(device.log.destroyThread == device.log.openThread);
+    }
+
+    // A device whose open does not return (a sound library waiting on a lock
+    // that a killed program left behind) holds up neither stop, nor the
+    // stream's end, nor for long the output's. When it opens at last, it is
+    // closed without ever being started, so nothing renders into a player
+    // that is gone.
+    void aDeviceThatNeverOpensHoldsNobodyUp() {
+        GatedOutput device;
+        std::atomic<int> renders{0};
+        {
+            BackgroundAudioOutput output(device);
+            std::unique_ptr<AudioStream> stream =
+                output.open([&](float *, std::size_t, int) { ++renders; });
+            stream->start();
+            stream->stop();
+            stream->start();
+            stream.reset();
+        }
+        device.release.set_value();
+        QTRY_VERIFY(device.log.destroyed);
+        QVERIFY(!device.log.started);
+        QCOMPARE(renders.load(), 0);
     }
 
     // Without a device the stream is silent and every call still returns.
