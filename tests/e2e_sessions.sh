@@ -71,9 +71,7 @@ wait_until() { # rounds of 0.2 s, then a command
 }
 W=${screen_size%x*} H=${screen_size#*x}
 # A click as a user makes it: the pointer moves onto the place in two steps,
-# rests, and the button goes down. (Through weston's XWayland a click with no
-# motion since a window appeared under the pointer went nowhere in 1 of 4
-# tries; with the motion, in none of 30.)
+# rests, and the button goes down.
 click_at() { # x y
     DISPLAY=$xdisplay x xdotool mousemove $(($1 + ($1 > 20 ? -20 : 20))) $(($2 + ($2 > 20 ? -20 : 20))) || return 1
     sleep 0.2
@@ -150,8 +148,11 @@ esac
 a11y --timeout 30 find filler Credits >/dev/null 2>"$work/why" || fatal "title screen: $(cat "$work/why")"
 case $session in
 *_xwayland)
+    # Its windows are X windows, viewable once the window manager has mapped
+    # them, which under the sanitizers may come a while after the title's
+    # accessibility tree.
     check "the program runs through XWayland" \
-        eval "x xdotool search --onlyvisible --name '^$caption\$' >/dev/null" ;;
+        wait_until 50 eval "x xdotool search --onlyvisible --name '^$caption\$' >/dev/null" ;;
 esac
 sleep 1
 
