@@ -50,7 +50,14 @@ case $session in
 openbox) VELWYN_E2E_WM=openbox ;;
 *) VELWYN_E2E_WM=none ;;
 esac
-screen_size=1280x960
+# The session's screen. weston's nested window follows the X pointer by its
+# motion from where it last entered the window; a pointer that was already
+# inside when the window appeared can leave weston's pointer elsewhere than
+# the X server's. So the X screen is wider than weston's by a strip on the
+# right, and every click comes into weston's window from that strip.
+W=1280 H=960 strip=0
+case $session in weston*) strip=40 ;; esac
+screen_size=$((W + strip))x$H
 work=$(mktemp -d /tmp/velwyn-session.XXXXXX)
 source "$(dirname "$0")/e2e-common.sh"
 say() { echo "e2e_sessions [$session]: $*"; }
@@ -69,10 +76,13 @@ wait_until() { # rounds of 0.2 s, then a command
     for _ in $(seq "$n"); do "$@" && return 0; sleep 0.2; done
     "$@"
 }
-W=${screen_size%x*} H=${screen_size#*x}
 # A click as a user makes it: the pointer moves onto the place in two steps,
 # rests, and the button goes down.
 click_at() { # x y
+    if [ "$strip" -gt 0 ]; then
+        DISPLAY=$xdisplay x xdotool mousemove $((W + strip / 2)) "$2" || return 1
+        sleep 0.2
+    fi
     DISPLAY=$xdisplay x xdotool mousemove $(($1 + ($1 > 20 ? -20 : 20))) $(($2 + ($2 > 20 ? -20 : 20))) || return 1
     sleep 0.2
     DISPLAY=$xdisplay x xdotool mousemove "$1" "$2"
@@ -89,7 +99,7 @@ start_compositor() {
     mutter)
         args=(--nested --wayland --wayland-display="$wayland")
         [ "$xw" = yes ] || args+=(--no-x11)
-        MUTTER_DEBUG_DUMMY_MODE_SPECS=$screen_size mutter "${args[@]}" \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=${W}x$H mutter "${args[@]}" \
             >"$work/compositor.log" 2>&1 </dev/null &
         ;;
     kwin)
