@@ -124,8 +124,11 @@ int main(int argc, char **argv) {
         if (gifsReady < 0 && animationsRun(title))
             gifsReady = now();
         const bool soundDone = timing.startEnd >= 0 || (timing.openEnd >= 0 && now() > 5000);
+        // Left as main() leaves at the program's end: quit() would first ask
+        // every window to close, which the program takes for the user's
+        // leaving and answers with its exit sequence instead.
         if ((watch.firstPaint >= 0 && gifsReady >= 0 && soundDone) || now() > 10000)
-            app.quit();
+            QCoreApplication::exit(0);
     });
     QTimer::singleShot(0, [&] {
         clock0.start();
