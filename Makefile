@@ -39,7 +39,8 @@ bench: deps
 	bash bench/install-deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_tools
-	bash bench/run.sh $(BENCH_BUILD)
+	# With a /dev/shm of its own, as the tests (tests/private-shm.sh says why).
+	bash tests/private-shm.sh bash bench/run.sh $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-package
