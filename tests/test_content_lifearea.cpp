@@ -159,6 +159,8 @@ class TestContentLifeArea : public QObject {
             {3, 5, 1, Contains, "LIFE 'S"},
             {5, 6, 1, Contains, "MATTERS OF EVERYDAY LIFE."},
             {5, 6, 1, Lacks, "ALL MATTERS OF EVERYDAY LIFE."},
+            {15, 10, 1, Contains, "IN THIS POSITION"},
+            {16, 8, 2, Contains, "DON'T RELY ON ADVICE"},
         };
         for (const Case &c : cases) {
             const std::string_view text = content::lifeAreaText(c.card, c.key, c.orientation);
