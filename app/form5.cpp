@@ -1,6 +1,7 @@
 #include "app/form5.h"
 
 #include "app/clicktoclose.h"
+#include "app/form88.h"
 #include "content/uitext.h"
 #include "platform/fonts.h"
 #include "platform/picturebox.h"
@@ -11,16 +12,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace {
-const QColor kLightOrange(0xFF, 0xC0, 0x80); // &H0080C0FF&
-const QColor kRed(0xFF, 0x00, 0x00);
-} // namespace
-
 Form5::Form5(QWidget *parent)
     // A dialog: on X only a dialog's transient parent (the program's backdrop)
     // reaches the window manager.
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent, Form88::kClosableChildFlags) {
     setObjectName("Form5");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(content::kCardWindowCaption));
@@ -43,8 +38,8 @@ Form5::Form5(QWidget *parent)
 
     Text3 = makeBox("Text3", 2880, 960, 5175, 495, titleItalic, kLightOrange, false);
     Text6 = makeBox("Text6", 2880, 1560, 5175, 495, subtitle, kLightOrange, false);
-    Text4 = makeBox("Text4", 2880, 2280, 5175, 855, body, kRed, true);
-    Text7 = makeBox("Text7", 2880, 3120, 5175, 855, body, kRed, true);
+    Text4 = makeBox("Text4", 2880, 2280, 5175, 855, body, kTextRed, true);
+    Text7 = makeBox("Text7", 2880, 3120, 5175, 855, body, kTextRed, true);
     Text2 = makeBox("Text2", 2880, 4080, 5175, 615, body, kLightOrange, true);
     Text5 = makeBox("Text5", 2880, 4800, 5175, 1815, body, Qt::white, true);
     new ClickToClose(this, {Text3, Text6, Text4, Text7, Text2, Text5});
@@ -72,7 +67,41 @@ void Form5::Rotate() {
     describePicture();
 }
 
-void Form5::showEntry(const reading::CardView &view) {
+void Form5::showCard(const reading::CardView &view, const CardPictures::Picture &picture) {
+    Image1(picture, view.reversed);
+    Rhead1(view);
+    CardSetup(view);
+    Whatmean(view);
+    describePicture();
+}
+
+void Form5::Image1(const CardPictures::Picture &picture, bool turned) {
+    switch (picture.state) {
+    case CardPictures::State::Pending:
+        Picture5->clear();
+        return;
+    case CardPictures::State::Ready:
+        Picture5->setPicture(picture.image);
+        break;
+    case CardPictures::State::Failed:
+        break;
+    }
+    if (turned)
+        Picture5->mirrorSurface();
+}
+
+void Form5::setPicture(const QImage &picture, bool turned) {
+    Picture5->setPicture(picture);
+    if (turned)
+        Picture5->mirrorSurface();
+    describePicture();
+}
+
+QSize Form5::picturePixelSize() const {
+    return Picture5->pixelSize();
+}
+
+void Form5::Rhead1(const reading::CardView &view) {
     if (!view.entry)
         return;
     Text3->setText(QString::fromUtf8(view.entry->numberName));
@@ -81,11 +110,11 @@ void Form5::showEntry(const reading::CardView &view) {
     Text7->setText(QString::fromUtf8(view.entry->reversed));
 }
 
-void Form5::showHeading(const reading::CardView &view) {
+void Form5::CardSetup(const reading::CardView &view) {
     Text2->setText(QString::fromUtf8(view.heading));
 }
 
-void Form5::showInterpretation(const reading::CardView &view) {
+void Form5::Whatmean(const reading::CardView &view) {
     Text5->setText(QString::fromUtf8(view.interpretation));
 }
 

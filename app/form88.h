@@ -17,6 +17,9 @@ class Form88 : public QWidget {
     // only a dialog's transient parent reaches the window manager.
     static constexpr Qt::WindowFlags kChildFlags =
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // The same with a close box, for the windows the user closes: the card
+    // reading window and the information windows.
+    static constexpr Qt::WindowFlags kClosableChildFlags = kChildFlags | Qt::WindowCloseButtonHint;
 
   signals:
     // The window manager activated the backdrop (reported once that is over).

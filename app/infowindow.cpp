@@ -17,10 +17,6 @@
 
 namespace {
 
-const content::InfoWindowRecord *findLayout(const QString &name) {
-    return content::infoWindow(name.toStdString());
-}
-
 QString joinItems(std::span<const std::string_view> items) {
     QStringList lines;
     for (std::string_view item : items)
@@ -29,27 +25,22 @@ QString joinItems(std::span<const std::string_view> items) {
 }
 
 QColor colourOf(content::InfoColour c) {
-    return c == content::InfoColour::Red ? QColor(0xFF, 0x00, 0x00) : QColor(0xFF, 0xC0, 0x80);
+    return c == content::InfoColour::Red ? kTextRed : kLightOrange;
 }
-
-// A title and a close box but no minimise or maximise button.
-constexpr Qt::WindowFlags kFlags = Form88::kChildFlags | Qt::WindowCloseButtonHint;
 
 } // namespace
 
-InfoWindow::InfoWindow(const QString &name, QWidget *parent) : QWidget(parent, kFlags) {
-    setObjectName(name);
+InfoWindow::InfoWindow(const content::InfoWindowRecord &plan, QWidget *parent)
+    : QWidget(parent, Form88::kClosableChildFlags) {
+    setObjectName(qs(plan.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kCardWindowCaption));
     setFocusPolicy(Qt::StrongFocus);
     paintBlack(this);
 
-    const content::InfoWindowRecord *plan = findLayout(name);
-    if (!plan)
-        return;
-    setFixedSize(twips::px(plan->width), twips::px(plan->height));
+    setFixedSize(twips::px(plan.width), twips::px(plan.height));
     QList<QWidget *> texts;
-    for (const content::InfoLabel &l : plan->labels) {
+    for (const content::InfoLabel &l : plan.labels) {
         const QString text = joinItems(l.items);
         auto *label = new QLabel(text, this);
         label->setObjectName(qs(l.name));
@@ -67,11 +58,6 @@ InfoWindow::InfoWindow(const QString &name, QWidget *parent) : QWidget(parent, k
         texts << label;
     }
     new ClickToClose(this, texts);
-}
-
-bool InfoWindow::isInfoWindow(const QString &name) {
-    const content::InfoWindowRecord *plan = findLayout(name);
-    return plan && plan->fixedTexts;
 }
 
 void InfoWindow::setItems(const QString &label, const QStringList &items) {

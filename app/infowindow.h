@@ -4,6 +4,8 @@
 // its owner writes its body. A click on the background
 // or on any text closes the window, which is then destroyed; as with a button,
 // the click is complete when the mouse button is released inside the window.
+#include "content/infowindows.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -11,11 +13,8 @@
 class InfoWindow : public QWidget {
     Q_OBJECT
   public:
-    // name: the name of its record; an unknown name gives an empty window.
-    explicit InfoWindow(const QString &name, QWidget *parent = nullptr);
-
-    // True for a window of fixed texts.
-    static bool isInfoWindow(const QString &name);
+    // plan: the window's record, which outlives the window.
+    explicit InfoWindow(const content::InfoWindowRecord &plan, QWidget *parent = nullptr);
 
     // Writes a label's text: each item starts a new line.
     void setItems(const QString &label, const QStringList &items);

@@ -7,10 +7,13 @@
 #include "app/summarywindow.h"
 #include "app/tile.h"
 #include "content/catalogue.h"
+#include "content/infowindows.h"
 #include "platform/lineprinter.h"
 #include "platform/windowkit.h"
 
 #include <QEvent>
+
+using content::WindowId;
 
 namespace {
 QStringList cardFiles(const DataFolder &data) {
@@ -28,10 +31,8 @@ Program::Program(ModPlug &plugin, ClockRandom &random, ProgramCursor &cursor,
       m_data(std::move(data)),
       m_accessible{PressAccessible<Corvan1, &Corvan1::click>::factory<QAccessible::Window>,
                    PressAccessible<Tile, &Tile::open>::factory<QAccessible::Button>},
-      m_cursorThemes(cursor, m_data),
-      m_music(
-          plugin, [this] { return static_cast<std::intptr_t>(form1()->winId()); }, m_data),
-      m_session(random), m_cardPictures(cardFiles(m_data)) {}
+      m_cursorThemes(cursor, m_data), m_music(plugin, m_data), m_session(random),
+      m_cardPictures(cardFiles(m_data)) {}
 
 Program::~Program() {
     // The player stops before the windows go, as in the exit sequence.
@@ -40,27 +41,26 @@ Program::~Program() {
         delete w.data();
 }
 
-void Program::registerWindow(QWidget *window) {
-    m_windows[window->objectName()] = window;
+void Program::registerWindow(content::WindowId id, QWidget *window) {
+    m_windows[id] = window;
+}
+
+QWidget *Program::window(content::WindowId id) const {
+    return m_windows.value(id);
 }
 
 QWidget *Program::window(const QString &name) const {
-    return m_windows.value(name);
-}
-
-QStringList Program::exitOrder() const {
-    QStringList order;
-    for (const QString &name : m_windows.keys())
-        if (name != QLatin1String("Form88") && name != QLatin1String("Corvan1"))
-            order << name;
-    return order << QStringLiteral("Corvan1");
+    for (const QPointer<QWidget> &w : m_windows)
+        if (w && w->objectName() == name)
+            return w;
+    return nullptr;
 }
 
 Form88 *Program::backdrop() {
-    auto *f = qobject_cast<Form88 *>(window("Form88"));
+    auto *f = qobject_cast<Form88 *>(window(WindowId::Backdrop));
     if (!f) {
         f = new Form88;
-        registerWindow(f);
+        registerWindow(WindowId::Backdrop, f);
         connect(f, &Form88::activated, this, &Program::bringProgramToFront);
         f->installEventFilter(this);
         connect(f, &Form88::minimised, this, &Program::minimiseProgram);
@@ -69,8 +69,8 @@ Form88 *Program::backdrop() {
 }
 
 QWidget *Program::frontWindow() const {
-    for (const char *name : {"Form99", "Corvan1"}) {
-        QWidget *w = window(name);
+    for (const WindowId id : {WindowId::MainWindow, WindowId::TitleScreen}) {
+        QWidget *w = window(id);
         if (w && !w->isHidden())
             return w;
     }
@@ -82,8 +82,8 @@ void Program::bringProgramToFront() {
     if (!front)
         return;
     QWidgetList order{front};
-    for (const QString &name : exitOrder()) {
-        QWidget *w = window(name);
+    for (const WindowId id : content::kExitOrder) {
+        QWidget *w = window(id);
         if (w && w != front && !w->isHidden() && w->isEnabled())
             order << w;
     }
@@ -95,23 +95,12 @@ void Program::bringProgramToFront() {
     order.last()->activateWindow();
 }
 
-QWidget *Program::form1() {
-    QWidget *f = window("Form1");
-    if (!f) {
-        f = new QWidget(nullptr, Qt::Window);
-        f->setObjectName("Form1");
-        f->setAttribute(Qt::WA_DontShowOnScreen);
-        registerWindow(f);
-    }
-    return f;
-}
-
 Corvan1 *Program::showTitleScreen() {
-    auto *title = qobject_cast<Corvan1 *>(window("Corvan1"));
+    auto *title = qobject_cast<Corvan1 *>(window(WindowId::TitleScreen));
     if (title)
         return title;
     title = new Corvan1(m_music, *backdrop(), m_messages, m_data);
-    registerWindow(title);
+    registerWindow(WindowId::TitleScreen, title);
     connect(title, &Corvan1::leaving, this, &Program::showMainWindow);
     title->installEventFilter(this);
     title->Form_Load();
@@ -119,35 +108,44 @@ Corvan1 *Program::showTitleScreen() {
 }
 
 Form99 *Program::showMainWindow() {
-    auto *f = qobject_cast<Form99 *>(window("Form99"));
+    auto *f = qobject_cast<Form99 *>(window(WindowId::MainWindow));
     if (!f) {
         f = new Form99(m_session, m_music, m_cursorThemes, m_cardPictures, m_printers, m_messages,
                        m_data, backdrop());
-        registerWindow(f);
+        registerWindow(WindowId::MainWindow, f);
         connect(f, &Form99::exitRequested, this, &Program::ExitProgram);
         f->installEventFilter(this);
         connect(f, &Form99::minimised, this, &Program::minimiseProgram);
-        connect(f, &Form99::infoWindowRequested, this, &Program::showInfoWindow);
+        connect(f, &Form99::infoWindowRequested, this,
+                qOverload<content::WindowId>(&Program::showInfoWindow));
         connect(f, &Form99::summaryRequested, this, &Program::showSummaryWindow);
-        connect(f, &Form99::cardWindowOpened, this, &Program::registerWindow);
+        connect(f, &Form99::cardWindowOpened, this,
+                [this](QWidget *w) { registerWindow(WindowId::CardWindow, w); });
         f->Form_Load();
     }
     f->showCentred();
     return f;
 }
 
+void Program::showInfoWindow(WindowId id) {
+    const content::InfoWindowRecord *record = content::infoWindow(id);
+    if (record && record->fixedTexts)
+        showModeless(id, [this, record] { return new InfoWindow(*record, backdrop()); });
+}
+
 void Program::showInfoWindow(const QString &name) {
-    if (InfoWindow::isInfoWindow(name))
-        showModeless(name, [this, name] { return new InfoWindow(name, backdrop()); });
+    if (const content::InfoWindowRecord *record = content::infoWindow(name.toStdString()))
+        showInfoWindow(record->id);
 }
 
 void Program::showSummaryWindow() {
     if (m_session.isLaidOut())
-        showModeless("Summary", [this] { return new SummaryWindow(m_session, backdrop()); });
+        showModeless(WindowId::Summary,
+                     [this] { return new SummaryWindow(m_session, backdrop()); });
 }
 
-void Program::showModeless(const QString &name, const std::function<QWidget *()> &make) {
-    QWidget *w = window(name);
+void Program::showModeless(WindowId id, const std::function<QWidget *()> &make) {
+    QWidget *w = window(id);
     if (w && !w->isVisible()) {
         // Closed and waiting for its deferred deletion: the next choice makes
         // the window anew.
@@ -156,7 +154,7 @@ void Program::showModeless(const QString &name, const std::function<QWidget *()>
     }
     if (!w) {
         w = make();
-        registerWindow(w);
+        registerWindow(id, w);
         centreOnScreen(w);
     }
     w->show();
@@ -171,7 +169,7 @@ void Program::showModeless(const QString &name, const std::function<QWidget *()>
 // has shown the main window.
 bool Program::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::Close && !m_exiting &&
-        !(watched == window("Corvan1") && window("Form99"))) {
+        !(watched == window(WindowId::TitleScreen) && window(WindowId::MainWindow))) {
         event->ignore();
         // Queued: the window is still in the middle of its close.
         QMetaObject::invokeMethod(this, &Program::ExitProgram, Qt::QueuedConnection);
@@ -183,12 +181,9 @@ bool Program::eventFilter(QObject *watched, QEvent *event) {
 void Program::ExitProgram() {
     m_exiting = true; // the closes below are the program's own
     m_music.OFF();
-    for (const QString &name : exitOrder()) {
-        QWidget *w = window(name);
-        if (!w)
-            continue;
-        w->close();
-    }
+    for (const WindowId id : content::kExitOrder)
+        if (QWidget *w = window(id))
+            w->close();
     m_cursorThemes.SetNormalCursor();
     m_exiting = false;
     emit finished();

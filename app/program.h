@@ -5,6 +5,7 @@
 // the clock, the printer); tests hand it fakes. Windows get what they show and
 // report back through signals, so none of them knows this class.
 #include "app/pressaccessible.h"
+#include "content/windowid.h"
 #include "media/cursorthemes.h"
 #include "media/musicplayer.h"
 #include "media/programcursor.h"
@@ -45,8 +46,11 @@ class Program : public QObject {
     // Where each card's picture is read from; main() sets the user's own deck.
     CardPictures &cardPictures() { return m_cardPictures; }
 
-    // Windows register under their own names so the exit sequence can find them.
-    void registerWindow(QWidget *window);
+    // Windows register under their id so the exit sequence can find them.
+    void registerWindow(content::WindowId id, QWidget *window);
+    QWidget *window(content::WindowId id) const;
+    // A registered window by its name (its object name), as assistive tools
+    // and the tools that picture the windows find it; null when none is open.
     QWidget *window(const QString &name) const;
 
     // The start: the title screen, running its load.
@@ -60,10 +64,10 @@ class Program : public QObject {
     // Brings the front window back (normal, raised, active), and above it every
     // other open window of the program, such as the card reading window.
     void bringProgramToFront();
-    // The hidden window whose native handle the music player is given.
-    QWidget *form1();
-    // Opens the named information window modelessly, centred, or brings it to
-    // the front when it is already open. Unknown names are ignored.
+    // Opens an information window modelessly, centred, or brings it to the
+    // front when it is already open. An id or name that is no information
+    // window of fixed texts is ignored.
+    void showInfoWindow(content::WindowId id);
     void showInfoWindow(const QString &name);
     // Opens the summary of the reading on the table in the same way; nothing
     // while no reading is laid out.
@@ -73,13 +77,9 @@ class Program : public QObject {
     // activating the backdrop again (its task-bar entry) brings them all back.
     void minimiseProgram();
 
-    // Music off, every open window closed in a fixed order, the normal cursor
-    // restored, and finished() emitted.
+    // Music off, every open window closed in the order of content::kExitOrder,
+    // the normal cursor restored, and finished() emitted.
     void ExitProgram();
-    // The names of the program's windows in the order the exit sequence
-    // closes them: by name, in character order, and the title screen last.
-    // The backdrop is not among them; it goes with the end of the program.
-    QStringList exitOrder() const;
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,8 +89,8 @@ class Program : public QObject {
     void finished();
 
   private:
-    // Shows the named window, made by `make` unless it is open already.
-    void showModeless(const QString &name, const std::function<QWidget *()> &make);
+    // Shows the window of an id, made by `make` unless it is open already.
+    void showModeless(content::WindowId id, const std::function<QWidget *()> &make);
 
     PrinterFactory m_printers;
     messagebox::Sink &m_messages;
@@ -102,6 +102,6 @@ class Program : public QObject {
     MusicPlayer m_music;
     reading::ReadingSession m_session;
     CardPictures m_cardPictures;
-    QMap<QString, QPointer<QWidget>> m_windows; // by name, in character order
+    QMap<content::WindowId, QPointer<QWidget>> m_windows;
     bool m_exiting = false;
 };

@@ -5,7 +5,7 @@
 #include "reading/readingsession.h"
 
 SummaryWindow::SummaryWindow(const reading::ReadingSession &session, QWidget *parent)
-    : InfoWindow("Summary", parent), m_session(session) {
+    : InfoWindow(*content::infoWindow(content::WindowId::Summary), parent), m_session(session) {
     setItems("Label1", {qs(content::summaryText(content::SummaryKey::Heading))});
     connect(&session, &reading::ReadingSession::dealt, this, &SummaryWindow::refresh);
     connect(&session, &reading::ReadingSession::laidOutChanged, this, [this](bool laidOut) {

@@ -36,6 +36,13 @@
 #include <vector>
 
 namespace {
+// The card reading window's boxes, found by name.
+QLabel *cardBox(const QWidget *cardWindow, const char *name) {
+    return cardWindow->findChild<QLabel *>(name);
+}
+PictureBox *cardPicture(const QWidget *cardWindow) {
+    return cardWindow->findChild<PictureBox *>("Picture5");
+}
 
 class PaintWatch : public QObject {
   public:
@@ -118,21 +125,21 @@ int main(int argc, char **argv) {
     double first = -1;
     for (int round = 0; round < rounds; ++round) {
         for (int n = 1; n <= 13; ++n) {
-            Tile *tile = main->tiles[n];
+            Tile *tile = main->tile(n);
             if (!tile->isVisible())
                 continue;
             watch.pictureSeen = watch.textSeen = false;
             Form5 *before = main->form5();
             if (before) {
-                watch.picture = before->Picture5;
-                watch.text = before->Text5;
+                watch.picture = cardPicture(before);
+                watch.text = cardBox(before, "Text5");
             }
             QElapsedTimer t;
             t.start();
             QTest::mouseClick(tile, Qt::LeftButton);
             if (main->form5() != before) {
-                watch.picture = main->form5()->Picture5;
-                watch.text = main->form5()->Text5;
+                watch.picture = cardPicture(main->form5());
+                watch.text = cardBox(main->form5(), "Text5");
             }
             while (!(watch.pictureSeen && watch.textSeen && !pictures.reading()) &&
                    t.elapsed() < 20000)

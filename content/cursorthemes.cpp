@@ -16,4 +16,11 @@ std::span<const CursorTheme> cursorThemes() {
     return kThemes;
 }
 
+const CursorTheme *findCursorTheme(std::string_view id) {
+    for (const CursorTheme &t : kThemes)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
 } // namespace content

@@ -196,14 +196,14 @@ constexpr InfoLabel kSummaryLabels[] = {
 
 // clang-format off
 constexpr InfoWindowRecord kWindows[] = {
-    {"GD2", "File", "Credits", "Credits", {}, 5760, 6060, kGd2Labels},
-    {"FAQ", "Information", "Freq", "FAQ", {}, 5970, 7560, kFaqLabels},
-    {"GD4", "Information", "Program_History", "Program History", {}, 6405, 6120, kGd4Labels},
-    {"Form21", "Information", "Problem_Analysis", "Problem Analysis", {}, 6150, 6045, kForm21Labels},
-    {"Form2", "Information", "Program_List", "Program Contents", {}, 6030, 6105, kForm2Labels},
-    {"Form19", "Information", "Program_Installation", "Program Installation", {}, 6045, 6075, kForm19Labels},
-    {"RHelp", "Information", "Program_Help_Text", "Program Help Text", "F1", 6045, 7560, kRHelpLabels},
-    {"Summary", {}, {}, {}, {}, 6015, 7560, kSummaryLabels, false},
+    {WindowId::GD2, "GD2", "File", "Credits", "Credits", {}, 5760, 6060, kGd2Labels},
+    {WindowId::FAQ, "FAQ", "Information", "Freq", "FAQ", {}, 5970, 7560, kFaqLabels},
+    {WindowId::GD4, "GD4", "Information", "Program_History", "Program History", {}, 6405, 6120, kGd4Labels},
+    {WindowId::Form21, "Form21", "Information", "Problem_Analysis", "Problem Analysis", {}, 6150, 6045, kForm21Labels},
+    {WindowId::Form2, "Form2", "Information", "Program_List", "Program Contents", {}, 6030, 6105, kForm2Labels},
+    {WindowId::Form19, "Form19", "Information", "Program_Installation", "Program Installation", {}, 6045, 6075, kForm19Labels},
+    {WindowId::RHelp, "RHelp", "Information", "Program_Help_Text", "Program Help Text", "F1", 6045, 7560, kRHelpLabels},
+    {WindowId::Summary, "Summary", {}, {}, {}, {}, 6015, 7560, kSummaryLabels, false},
 };
 // clang-format on
 
@@ -216,6 +216,13 @@ std::span<const InfoWindowRecord> infoWindows() {
 const InfoWindowRecord *infoWindow(std::string_view name) {
     for (const InfoWindowRecord &w : kWindows)
         if (w.name == name)
+            return &w;
+    return nullptr;
+}
+
+const InfoWindowRecord *infoWindow(WindowId id) {
+    for (const InfoWindowRecord &w : kWindows)
+        if (w.id == id)
             return &w;
     return nullptr;
 }

@@ -3,6 +3,8 @@
 // that opens it, its size and its texts, stored exactly as shown. The reading
 // summary shares their look and has a record too; its owner writes its body.
 // A label's text is a list of items; each item starts on a new line.
+#include "content/windowid.h"
+
 #include <span>
 #include <string_view>
 
@@ -20,6 +22,7 @@ struct InfoLabel {
 };
 
 struct InfoWindowRecord {
+    WindowId id;
     std::string_view name; // the window's name: FAQ, GD4, Form21, ...
     // The menu entry: the top-level menu it sits in, where the menu table
     // has an InfoWindows row, its name, caption and shortcut. No menu: opened
@@ -34,5 +37,7 @@ struct InfoWindowRecord {
 std::span<const InfoWindowRecord> infoWindows();
 // The record of a window, or null for a name that is none of them.
 const InfoWindowRecord *infoWindow(std::string_view name);
+// The record of a window, or null for an id that is not an information window.
+const InfoWindowRecord *infoWindow(WindowId id);
 
 } // namespace content

@@ -112,7 +112,7 @@ constexpr std::array kMainMenu = {
     MenuRow{1, "Music_OFF", "Music OFF", MusicOff},
     MenuRow{0, "Print_Control", "      &Print Control       ", Submenu},
     MenuRow{1, "Print_Reading", "Print Reading", PrintReading, 0, "Ctrl+P"},
-    MenuRow{1, "Print_Reading_PDF", "Print Reading to PDF...", PrintReadingToPdf, 0, "Ctrl+Shift+P"},
+    MenuRow{1, "Save_Reading_as_PDF", "Save Reading as PDF...", SaveReading, 0, "Ctrl+S"},
     MenuRow{1, "Copy_Reading", "Copy Reading", CopyReading},
     MenuRow{0, "Information", "      &Information       ", Submenu},
     MenuRow{1, "", "", InfoWindows},

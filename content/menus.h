@@ -25,8 +25,8 @@ enum class MenuCommand {
     MusicOn,
     MusicOff,
     PrintReading,
-    PrintReadingToPdf,
-    CopyReading, // the printed lines as text on the clipboard
+    SaveReading, // the reading document, as a PDF file the user names
+    CopyReading, // the reading as text on the clipboard
 };
 
 struct MenuRow {

@@ -1,5 +1,7 @@
 #pragma once
 // Captions and fixed texts of the program's windows, stored exactly as shown.
+#include "content/spreads.h"
+
 #include <string_view>
 
 namespace content {
@@ -42,9 +44,12 @@ inline constexpr std::string_view kLabel24 =
 inline constexpr std::string_view kShuffleAndLay = "Shuffle and Lay Cards";
 inline constexpr std::string_view kShuffleCards = "Shuffle Cards";
 inline constexpr std::string_view kEndReading = "End Reading";
-inline constexpr std::string_view kTileOrdinals[13] = {" 1st", " 2nd", " 3rd", " 4th", " 5th",
-                                                       " 6th", " 7th", " 8th", " 9th", "10th",
-                                                       "11th", "12th", "13th"};
+// One ordinal for each position up to the limit; a limit raised without its
+// ordinal stops the build.
+inline constexpr std::string_view kTileOrdinals[kMaxPositions] = {
+    " 1st", " 2nd", " 3rd", " 4th", " 5th", " 6th", " 7th",
+    " 8th", " 9th", "10th", "11th", "12th", "13th"};
+static_assert(!kTileOrdinals[kMaxPositions - 1].empty(), "every position needs its ordinal");
 
 // Accessible names of the pictures that carry no text.
 inline constexpr std::string_view kTitlePictureName = "Title picture";
@@ -58,15 +63,15 @@ inline constexpr std::string_view kReversedWord = "reversed";
 
 // Printing. %1 stands for a file or folder, %2 for the system's reason.
 inline constexpr std::string_view kNoPrinter =
-    "No printer is set up on this computer. Use Print Reading to PDF to keep the reading as a "
+    "No printer is set up on this computer. Use Save Reading as PDF to keep the reading as a "
     "file.";
 inline constexpr std::string_view kPrintFailed =
     "The printer could not print the reading. Check that it is switched on and connected, or "
-    "use Print Reading to PDF to keep the reading as a file.";
-inline constexpr std::string_view kPdfDialogTitle = "Print Reading to PDF";
+    "use Save Reading as PDF to keep the reading as a file.";
+inline constexpr std::string_view kPdfDialogTitle = "Save Reading as PDF";
 inline constexpr std::string_view kPdfFilter = "PDF files (*.pdf)";
 inline constexpr std::string_view kPdfSuffix = "pdf";
-// The proposed file: the spread's caption and the date.
+// The proposed file: the spread's caption and the date of the deal.
 inline constexpr std::string_view kPdfFileName = "%1 %2.pdf";
 inline constexpr std::string_view kPdfCannotCreate =
     "The PDF cannot be saved in the folder %1 (%2). Choose a folder you can write to.";
@@ -76,5 +81,19 @@ inline constexpr std::string_view kPdfCannotWrite =
 
 // Card reading window.
 inline constexpr std::string_view kGeneralHeading = "GENERAL INTERPRETATION:";
+
+// A kept reading (the reading document and the copied text). %1 stands for
+// the question, the moment of the deal, a position's meaning and so on.
+inline constexpr std::string_view kKeptQuestion = "Question: %1";
+inline constexpr std::string_view kKeptDealtAt = "Dealt on %1";
+inline constexpr std::string_view kKeptMajorDeck = "Deck: the 22 cards of the Major Arcana";
+inline constexpr std::string_view kKeptFullDeck = "Deck: all 78 cards";
+// "1. <position meaning>: <number - name>", then " (reversed)" when it is.
+inline constexpr std::string_view kKeptPosition = "%1. %2: %3";
+inline constexpr std::string_view kKeptReversed = " (reversed)";
+// The document's title in the PDF's properties: the spread and the moment.
+inline constexpr std::string_view kKeptDocumentTitle = "%1, %2";
+// The number at the foot of each page of the document: page and pages.
+inline constexpr std::string_view kKeptPageNumber = "%1 / %2";
 
 } // namespace content

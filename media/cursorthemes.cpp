@@ -21,11 +21,11 @@ std::shared_ptr<const CursorFile> loadCursorFromFile(const QString &path) {
 
 } // namespace
 
-void CursorThemes::setTheme(int row) {
-    const auto themes = content::cursorThemes();
-    if (row < 0 || row >= int(themes.size()))
+void CursorThemes::setTheme(std::string_view id) {
+    const content::CursorTheme *theme = content::findCursorTheme(id);
+    if (!theme)
         return;
-    const std::string_view file = themes[row].file;
+    const std::string_view file = theme->file;
     // The cursor goes to the ProgramCursor, which shares it; a failed load
     // gives null, which leaves the cursor in force as it was.
     m_cursor.replaceArrow(loadCursorFromFile(m_data.filePath(QString::fromLatin1(file))));

@@ -7,6 +7,8 @@
 #include "platform/cursorfile.h"
 #include "platform/datafolder.h"
 
+#include <string_view>
+
 class ProgramCursor;
 
 class CursorThemes {
@@ -14,9 +16,9 @@ class CursorThemes {
     CursorThemes(ProgramCursor &cursor, DataFolder data = DataFolder())
         : m_cursor(cursor), m_data(std::move(data)) {}
 
-    // Puts in force the theme of a row of the theme table
-    // (content/cursorthemes.h); other rows are ignored.
-    void setTheme(int row);
+    // Puts in force the theme of an id of the theme table
+    // (content/cursorthemes.h); other ids are ignored.
+    void setTheme(std::string_view id);
     // The themes by their procedures' names: Lace, animated; Blue, animated,
     // also the main window's last load step; Normal, the plain arrow, also the
     // exit sequence's cursor step.

@@ -10,20 +10,18 @@ namespace {
 constexpr const char *LoopParams = "loop|True";
 }
 
-MusicPlayer::MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle,
-                         DataFolder data)
-    : m_plugin(plugin), m_form1Handle(std::move(form1Handle)), m_data(std::move(data)),
-      m_trackChecked(content::tracks().size()) {}
+MusicPlayer::MusicPlayer(ModPlug &plugin, DataFolder data)
+    : m_plugin(plugin), m_data(std::move(data)) {}
 
 MusicPlayer::~MusicPlayer() {
     releasePlayer();
 }
 
-void MusicPlayer::playTrack(int row) {
-    const auto tracks = content::tracks();
-    if (row < 0 || row >= int(tracks.size()))
+void MusicPlayer::playTrack(std::string_view id) {
+    const content::Track *track = content::findTrack(id);
+    if (!track)
         return;
-    startTrack(tracks[row].file);
+    startTrack(track->file);
     setMusicOn(true);
 }
 
@@ -32,31 +30,31 @@ void MusicPlayer::OFF() {
 }
 
 void MusicPlayer::startFirstTrack() {
-    startTrack(content::tracks()[content::kFirstTrack].file);
+    if (const content::Track *track = content::findTrack(content::kFirstTrack))
+        startTrack(track->file);
 }
 
 void MusicPlayer::setStartDefaults() {
     m_musicOnChecked = true;
     m_musicOffChecked = false;
-    m_trackChecked[content::kFirstTrack] = true;
+    m_checkedTrack = content::findTrack(content::kFirstTrack) ? content::kFirstTrack : "";
     emit checkMarksChanged();
 }
 
-void MusicPlayer::trackClick(int row) {
-    if (row < 0 || row >= int(m_trackChecked.size()))
+void MusicPlayer::trackClick(std::string_view id) {
+    const content::Track *track = content::findTrack(id);
+    if (!track)
         return;
-    m_trackChecked.assign(m_trackChecked.size(), false);
-    m_trackChecked[row] = true;
+    m_checkedTrack = track->id;
     emit checkMarksChanged();
-    playTrack(row);
+    playTrack(track->id);
 }
 
 // One track at most is checked: it starts again.
 void MusicPlayer::Music_ON_Click() {
     setMusicOn(true);
-    for (int row = 0; row < int(m_trackChecked.size()); ++row)
-        if (m_trackChecked[row])
-            playTrack(row);
+    if (!m_checkedTrack.empty())
+        playTrack(m_checkedTrack);
 }
 
 void MusicPlayer::Music_OFF_Click() {
@@ -64,14 +62,15 @@ void MusicPlayer::Music_OFF_Click() {
     OFF();
 }
 
-bool MusicPlayer::isTrackChecked(int row) const {
-    return row >= 0 && row < int(m_trackChecked.size()) && m_trackChecked[row];
+bool MusicPlayer::isTrackChecked(std::string_view id) const {
+    return !id.empty() && id == m_checkedTrack;
 }
 
 void MusicPlayer::startTrack(std::string_view file) {
     releasePlayer();
     PlayerHandle = m_plugin.ModPlug_CreateEx(LoopParams);
-    m_plugin.ModPlug_SetWindow(PlayerHandle, m_form1Handle ? m_form1Handle() : 0);
+    // The player draws nothing: it is given no window.
+    m_plugin.ModPlug_SetWindow(PlayerHandle, 0);
     TrackFile = file;
     m_plugin.ModPlug_Load(
         PlayerHandle, QFile::encodeName(m_data.filePath(QString::fromLatin1(file))).toStdString());

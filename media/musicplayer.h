@@ -17,26 +17,23 @@
 class MusicPlayer : public QObject {
     Q_OBJECT
   public:
-    // form1Handle: the native handle of the hidden window Form1, asked for
-    // each time a track starts (asking may create the window). data: the
-    // folder the modules are read from.
-    MusicPlayer(ModPlug &plugin, std::function<std::intptr_t()> form1Handle,
-                DataFolder data = DataFolder());
+    // data: the folder the modules are read from.
+    explicit MusicPlayer(ModPlug &plugin, DataFolder data = DataFolder());
     // Releases a player still held, in case the exit sequence did not run.
     ~MusicPlayer() override;
 
-    // Starts the track of a row of the track table (content/tracks.h) and
-    // checks "Music ON"; other rows are ignored.
-    void playTrack(int row);
+    // Starts the track of an id of the track table (content/tracks.h) and
+    // checks "Music ON"; other ids are ignored.
+    void playTrack(std::string_view id);
     // The same for each shipped track under its procedure's name.
-    void Option17() { playTrack(0); }
-    void Option21() { playTrack(3); }
-    void Option23() { playTrack(1); }
-    void Option29() { playTrack(2); }
-    void Option32() { playTrack(4); }
-    void Option33() { playTrack(5); }
-    void Option34() { playTrack(6); }
-    void Option35() { playTrack(7); }
+    void Option17() { playTrack("Andante"); }
+    void Option21() { playTrack("Love_Theme"); }
+    void Option23() { playTrack("Angelic_Embrace"); }
+    void Option29() { playTrack("An_Angels_Dream"); }
+    void Option32() { playTrack("When_Angels_Cry"); }
+    void Option33() { playTrack("Moon_Goddess"); }
+    void Option34() { playTrack("Crystal_Eternity"); }
+    void Option35() { playTrack("Solo_nel_Vento"); }
     // Stops and destroys the player, if one exists.
     void OFF();
 
@@ -45,12 +42,12 @@ class MusicPlayer : public QObject {
     // Start defaults of Form99: checks "Music ON" and "Crystal Eternity".
     void setStartDefaults();
 
-    // Menu clicks of Form99. row: a row of the track table; others are ignored.
-    void trackClick(int row);
+    // Menu clicks of Form99. id: a track's id; others are ignored.
+    void trackClick(std::string_view id);
     void Music_ON_Click();
     void Music_OFF_Click();
 
-    bool isTrackChecked(int row) const;
+    bool isTrackChecked(std::string_view id) const;
     bool isMusicOnChecked() const { return m_musicOnChecked; }
     bool isMusicOffChecked() const { return m_musicOffChecked; }
 
@@ -67,12 +64,11 @@ class MusicPlayer : public QObject {
     void setMusicOn(bool on);
 
     ModPlug &m_plugin;
-    std::function<std::intptr_t()> m_form1Handle;
     DataFolder m_data;
     // The player's own state keeps the names its procedures are written in.
     std::int32_t PlayerHandle = 0; // 0 while no player exists
     std::string TrackFile;
-    std::vector<bool> m_trackChecked; // by row of the track table
+    std::string_view m_checkedTrack; // id of the checked track; empty for none
     bool m_musicOnChecked = false;
     bool m_musicOffChecked = false;
 };

@@ -49,6 +49,15 @@ CardPictures::~CardPictures() {
     m_pool.waitForDone();
 }
 
+QImage CardPictures::pictureNow(int card, QSize box) const {
+    if (isOwn(card) && !m_failed.contains(card)) {
+        const QImage own = readFitted(m_own.value(card), box);
+        if (!own.isNull())
+            return own;
+    }
+    return readFitted(builtInPath(card), box);
+}
+
 void CardPictures::useDeck(const QString &folder, const QString &shownName) {
     const QFileInfo info(folder);
     m_deckFolder = QDir(info.absoluteFilePath()).path();

@@ -51,6 +51,12 @@ class CardPictures : public QObject {
     // without an own picture; a failed picture is not read again.
     Picture ownPicture(int card, QSize box);
 
+    // The picture of card 1..N as it is now in use (the user's own, else the
+    // built-in one), read at once on the calling thread and fitted into box;
+    // null when neither can be read. For documents, which want the pictures
+    // sharper than the card box keeps them.
+    QImage pictureNow(int card, QSize box) const;
+
     // True while an own picture is being read or waits to be.
     bool reading() const { return !m_reading.isEmpty(); }
 

@@ -26,6 +26,15 @@ void SystemClockRandom::seed(float value) {
     m_state = splitmix(m_state ^ (uint64_t(bits) << 17) ^ bits);
 }
 
+QDateTime ClockRandom::now() const {
+    const QDateTime t = QDateTime::currentDateTime();
+    return t.addMSecs(-t.time().msec());
+}
+
+QDateTime FixedClockRandom::now() const {
+    return QDateTime(QDate(2026, 12, 14), QTime(0, 0).addSecs(int(m_seconds)));
+}
+
 float SystemClockRandom::next() {
     m_state = splitmix(m_state);
     // 24 random bits give every float in [0, 1) on a 2^-24 grid; never 1.0.

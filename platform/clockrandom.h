@@ -1,6 +1,8 @@
 #pragma once
 // The clock and the random generator behind one small interface, so tests can
 // fix both. GUI thread only.
+#include <QDateTime>
+
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +16,8 @@ class ClockRandom {
     virtual void seed(float value) = 0;
     // A uniform value in [0, 1).
     virtual float next() = 0;
+    // The local date and time, to the second.
+    virtual QDateTime now() const;
 };
 
 // The real clock with a xorshift-style generator whose state survives reseeding.
@@ -34,6 +38,8 @@ class FixedClockRandom : public SystemClockRandom {
     explicit FixedClockRandom(float seconds = 0.0f) : m_seconds(seconds) {}
     float secondsSinceMidnight() const override { return m_seconds; }
     void setSeconds(float s) { m_seconds = s; }
+    // 14 December 2026 at the clock's seconds since midnight.
+    QDateTime now() const override;
 
   private:
     float m_seconds;

@@ -50,12 +50,16 @@ void PictureBox::setPicture(const QImage &picture) {
     update();
 }
 
-bool PictureBox::loadPicture(const QString &path) {
+QImage readPicture(const QString &path) {
     QFile file;
     if (!datafile::openRegular(path, file))
-        return false;
+        return {};
     QImageReader reader(&file);
-    const QImage img = reader.read();
+    return reader.read();
+}
+
+bool PictureBox::loadPicture(const QString &path) {
+    const QImage img = readPicture(path);
     if (img.isNull())
         return false;
     setPicture(img);

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QWidget>
 
+// Reads a picture file (a regular file only); null when it cannot be read.
+QImage readPicture(const QString &path);
+
 class PictureBox : public QWidget {
     Q_OBJECT
   public:

@@ -13,6 +13,10 @@ inline QString qs(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
+// The colours of the program's texts on black: headings and attribute lines.
+inline constexpr QColor kLightOrange(0xFF, 0xC0, 0x80); // &H0080C0FF&
+inline constexpr QColor kTextRed(0xFF, 0x00, 0x00);     // &H000000FF&
+
 // Fills the widget's background with `background` and draws its text in `text`.
 void paint(QWidget *w, QColor background, QColor text = Qt::black);
 // The black background of the program's windows and picture holders.

@@ -49,7 +49,7 @@ bool runJob(const Document &document, LinePrinter &printer) {
 Document readingDocument(reading::ReadingSession &session) {
     Document document;
     document.pages.emplace_back();
-    const content::Spread &spread = session.spread();
+    const content::Spread &spread = session.dealtSpread();
     blankLines(document.pages.back(), 5);
     document.pages.back().emplace_back(spread.printedTitle);
     blankLines(document.pages.back(), 1);

@@ -6,6 +6,12 @@
 
 namespace reading {
 
+namespace {
+// The deal draws one of the houses of the Zodiac; key 13, the overview, is
+// only ever a position's fixed key.
+constexpr int kZodiacHouses = 12;
+} // namespace
+
 int drawInRange(ClockRandom &rng, int k) {
     return static_cast<int>(std::floor(rng.next() * float(k))) + 1;
 }
@@ -13,7 +19,7 @@ int drawInRange(ClockRandom &rng, int k) {
 void DrawCards(ReadingState &state, ClockRandom &rng) {
     const int cards = deckSize(state.deck);
     int16_t slot = 1;
-    while (slot < 14) {
+    while (slot <= content::kMaxPositions) {
         rng.seed(rng.secondsSinceMidnight());
         const int16_t candidate = static_cast<int16_t>(drawInRange(rng, cards));
         bool taken = false;
@@ -28,12 +34,12 @@ void DrawCards(ReadingState &state, ClockRandom &rng) {
 }
 
 void DrawHouses(ReadingState &state, ClockRandom &rng) {
-    for (int n = 1; n <= 12; ++n)
-        state.PositionHouse[n] = drawInRange(rng, 12);
+    for (int n = 1; n < int(state.PositionHouse.size()); ++n)
+        state.PositionHouse[n] = drawInRange(rng, kZodiacHouses);
 }
 
 void DrawOrientations(ReadingState &state, ClockRandom &rng) {
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n <= content::kMaxPositions; ++n) {
         const int drawn = drawInRange(rng, 2);
         state.PositionOrientation[n] = state.reversals ? drawn : 1;
     }
@@ -43,7 +49,7 @@ void dealReading(ReadingState &state, ClockRandom &rng) {
     DrawCards(state, rng);
     DrawHouses(state, rng);
     DrawOrientations(state, rng);
-    for (int n = 1; n <= 13; ++n)
+    for (int n = 1; n <= content::kMaxPositions; ++n)
         state.PositionCard[n] = state.DrawnCards[n];
 }
 

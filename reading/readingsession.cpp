@@ -4,6 +4,8 @@
 #include "reading/deal.h"
 #include "reading/interpretation.h"
 
+#include "platform/clockrandom.h"
+
 namespace reading {
 
 ReadingSession::ReadingSession(ClockRandom &random, std::span<const content::Spread> spreads,
@@ -13,22 +15,23 @@ ReadingSession::ReadingSession(ClockRandom &random, std::span<const content::Spr
     if (!m_spread)
         m_spread = &m_spreads.front();
     m_state.SpreadCode = static_cast<int16_t>(m_spread->code);
+    m_dealtSpread = m_spread;
 }
 
 ReadingSession::ReadingSession(ClockRandom &random, QObject *parent)
     : ReadingSession(random, content::spreads(), content::kStartSpreadCode, parent) {}
 
 void ReadingSession::setDeck(Deck deck) {
-    if (deck == m_state.deck)
+    if (deck == m_deck)
         return;
-    m_state.deck = deck;
+    m_deck = deck;
     emit deckChanged(deck);
 }
 
 void ReadingSession::setReversals(bool on) {
-    if (on == m_state.reversals)
+    if (on == m_reversals)
         return;
-    m_state.reversals = on;
+    m_reversals = on;
     emit reversalsChanged(on);
 }
 
@@ -44,10 +47,20 @@ bool ReadingSession::chooseSpread(int code) {
     return true;
 }
 
-void ReadingSession::deal() {
+void ReadingSession::deal(const QString &question) {
+    m_state.deck = m_deck;
+    m_state.reversals = m_reversals;
     dealReading(m_state, m_random);
-    m_dealtDeck = m_state.deck;
-    m_dealtReversals = m_state.reversals;
+    m_dealtSpread = m_spread;
+    m_dealt = DealtReading{m_spread->code,
+                           m_deck,
+                           m_reversals,
+                           question,
+                           m_random.now(),
+                           m_state.PositionCard,
+                           m_state.PositionOrientation,
+                           m_state.PositionHouse};
+    m_hasReading = true;
     const bool wasLaidOut = m_laidOut;
     m_laidOut = true;
     if (!wasLaidOut)
@@ -63,13 +76,13 @@ void ReadingSession::endReading() {
 }
 
 CardView ReadingSession::openPosition(int position) {
-    const int positions = m_spread->positions();
+    const int positions = m_dealtSpread->positions();
     if (position < 1 || position > positions)
         return {};
     m_state.CurrentCard = m_state.PositionCard[position];
     m_state.CurrentOrientation = m_state.PositionOrientation[position];
     // The heading sets CurrentHouse, which the interpretation then reads.
-    const auto heading = cardSetup(*m_spread, position, m_state);
+    const auto heading = cardSetup(*m_dealtSpread, position, m_state);
     CardView view = currentView();
     view.heading = heading.value_or(std::string_view{});
     view.interpretation = positionInterpretation(m_state).value_or(std::string_view{});
@@ -88,7 +101,7 @@ CardView ReadingSession::lookUp(int card) {
 }
 
 SpreadCounts ReadingSession::counts() const {
-    return countSpread(m_state, m_spread->positions(), m_dealtDeck, m_dealtReversals);
+    return countSpread(m_state, m_dealtSpread->positions(), m_dealt.deck, m_dealt.reversals);
 }
 
 CardView ReadingSession::currentView() const {

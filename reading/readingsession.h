@@ -6,6 +6,7 @@
 // its signals. Widget-free; GUI thread only.
 #include "content/catalogue.h"
 #include "content/spreads.h"
+#include "reading/dealtreading.h"
 #include "reading/readingstate.h"
 #include "reading/readingsummary.h"
 
@@ -41,14 +42,24 @@ class ReadingSession : public QObject {
     const ReadingState &state() const { return m_state; }
     std::span<const content::Spread> spreads() const { return m_spreads; }
 
-    Deck deck() const { return m_state.deck; }
+    // The deck chosen for the next deal.
+    Deck deck() const { return m_deck; }
+    // The spread chosen for the next deal (the one on the table while a
+    // reading lies there).
     const content::Spread &spread() const { return *m_spread; }
     bool isLaidOut() const { return m_laidOut; }
 
-    // Chooses the deck; it applies to the next deal and to every text opened
-    // from now on, also of a reading already on the table.
+    // The last reading dealt, kept after "End Reading" until the next deal;
+    // hasReading() is false until the first deal.
+    bool hasReading() const { return m_hasReading; }
+    const DealtReading &dealtReading() const { return m_dealt; }
+    // The spread the last reading was dealt in.
+    const content::Spread &dealtSpread() const { return *m_dealtSpread; }
+
+    // Chooses the deck of the next deal; a reading already dealt keeps the
+    // deck it was dealt from.
     void setDeck(Deck deck);
-    bool reversals() const { return m_state.reversals; }
+    bool reversals() const { return m_reversals; }
     // Whether the next deal may turn cards; a reading already dealt keeps its
     // orientations.
     void setReversals(bool on);
@@ -56,20 +67,21 @@ class ReadingSession : public QObject {
     // table or for a code the table lacks.
     bool chooseSpread(int code);
 
-    // Shuffles and lays out a new reading of the chosen spread.
-    void deal();
+    // Shuffles and lays out a new reading of the chosen spread, with the
+    // question the user asked (kept with the reading) and the clock's time.
+    void deal(const QString &question = {});
     // Takes the reading off the table; its cards are kept until the next deal.
     void endReading();
 
-    // Opens position 1..spread().positions() of the reading on the table: sets
+    // Opens position 1..dealtSpread().positions() of the last reading: sets
     // CurrentCard, CurrentOrientation and, through the heading, CurrentHouse,
     // then chooses the interpretation. An empty view for any other position.
     CardView openPosition(int position);
     // Opens one card on its own, upright, with its general interpretation.
     CardView lookUp(int card);
 
-    // What the cards of the chosen spread add up to, as the last reading was
-    // dealt (its deck and reversal switch, whatever is chosen since).
+    // What the cards of the last reading add up to, as it was dealt (its
+    // spread, deck and reversal switch, whatever is chosen since).
     SpreadCounts counts() const;
 
   signals:
@@ -86,10 +98,15 @@ class ReadingSession : public QObject {
     ClockRandom &m_random;
     std::span<const content::Spread> m_spreads;
     const content::Spread *m_spread = nullptr;
+    // The record of the last reading and of the card shown; its deck and
+    // switch are those of the last deal.
     ReadingState m_state;
+    Deck m_deck = Deck::MajorArcana; // chosen for the next deal
+    bool m_reversals = true;         // chosen for the next deal
     bool m_laidOut = false;
-    Deck m_dealtDeck = Deck::MajorArcana;
-    bool m_dealtReversals = true;
+    bool m_hasReading = false;
+    DealtReading m_dealt;
+    const content::Spread *m_dealtSpread = nullptr;
 };
 
 } // namespace reading

@@ -2,18 +2,31 @@
 // A whole program for window tests: a music plug-in that plays nothing, a
 // generator that replays a scripted deal, a printer that records and the
 // messages it would have shown in boxes.
+#include "app/form5.h"
 #include "app/form99.h"
 #include "app/program.h"
+#include "app/tile.h"
 #include "readingfixture.h"
 #include "recordedmessages.h"
+
+#include "platform/picturebox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QtTest>
 
 #include <functional>
+
+// The card reading window's boxes, as a screen reader finds them: by name.
+inline QLabel *cardBox(const QWidget *cardWindow, const char *name) {
+    return cardWindow->findChild<QLabel *>(name);
+}
+inline PictureBox *cardPicture(const QWidget *cardWindow) {
+    return cardWindow->findChild<PictureBox *>("Picture5");
+}
 
 struct TestProgram {
     TestProgram() : TestProgram(nullptr) {}
@@ -39,10 +52,10 @@ class CloseWatch : public QObject {
   public:
     explicit CloseWatch(std::function<void(const QString &)> closing)
         : m_closing(std::move(closing)) {}
-    // Watches every window the program has open under the names it knows.
+    // Watches every window the program has open that the exit sequence closes.
     void watch(const Program &program) {
-        for (const QString &name : program.exitOrder())
-            if (QWidget *w = program.window(name))
+        for (const content::WindowId id : content::kExitOrder)
+            if (QWidget *w = program.window(id))
                 w->installEventFilter(this);
     }
 

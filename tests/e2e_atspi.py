@@ -170,6 +170,15 @@ def main():
                                          and acc.parent.getRoleName() != "menu bar"),
                                         None),
                            timeout), "Press")
+    elif cmd == "type-text":
+        # Sets the text of the editable control of any role with this name.
+        name, text = args[0], args[1]
+        acc = wait_for("text " + name,
+                       lambda: next((a for f in frames() for a in walk(f)
+                                     if a.name == name and showing(a)), None),
+                       timeout)
+        if not acc.queryEditableText().setTextContents(text):
+            sys.exit("cannot set the text of " + name)
     elif cmd == "names":
         role, size = args[0], (args[1] if len(args) > 1 else None)
         for f in frames():

@@ -205,7 +205,7 @@ expect_read_errors_only() {
         ! grep -vxF "$no_printer" "$work/messages" | grep -vqE '^Error No\. [0-9]+ when reading file$'
 }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-no_printer="No printer is set up on this computer. Use Print Reading to PDF to keep the reading as a file."
+no_printer="No printer is set up on this computer. Use Save Reading as PDF to keep the reading as a file."
 stderr_empty() { [ ! -s "$work/app.log" ] || { cat "$work/app.log"; false; }; }
 stderr_says_no_device() {
     printf "velwyn: no music: ALSA's configuration defines no sound device\n" |

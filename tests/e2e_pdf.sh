@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Keeping a reading without a printer, in the real program under Xvfb, driven
 # through its accessible names (AT-SPI) and real key presses: with no printer
-# to be found, "Print Reading" says so in a message box; "Print Reading to
+# to be found, "Print Reading" says so in a message box; "Save Reading as
 # PDF..." opens the save dialog, which proposes the Documents folder and a name
-# made of the spread's caption and the date; its "Save" button writes the PDF,
-# which reads back with pdftotext as five pages holding the Zodiac Spread's
-# title line and every position heading on its page. F1 opens the reading
-# instructions, and Ctrl+Q ends the program.
+# made of the spread's caption and the date; its "Save" button writes the
+# reading document, which reads back with pdftotext as eight pages (the spread
+# drawn on the first, two positions on each of the others) holding the
+# question typed before the deal and every position's ordinal and meaning.
+# F1 opens the reading instructions, and Ctrl+Q ends the program.
 set -euo pipefail
 : "${VELWYN_BUILD_DIR:?}" "${VELWYN_DATA_DIR:?}"
 for tool in pdftotext pdfinfo; do
@@ -39,29 +40,34 @@ open_main_window 2>"$work/why" || fatal "$(cat "$work/why")"
 say "printing without a printer"
 a11y menu "Print Control" "Print Reading" || true
 check "a message box says that no printer is set up" \
-    eval "a11y find label 'No printer is set up on this computer. Use Print Reading to PDF to keep the reading as a file.' >/dev/null"
+    eval "a11y find label 'No printer is set up on this computer. Use Save Reading as PDF to keep the reading as a file.' >/dev/null"
 a11y press "push button" "OK" || true
 check "the message box closes with OK" a11y wait-gone Velwyn
 
 say "keeping a Zodiac reading as a PDF"
 a11y menu "Card Spreads" "Zodiac Spread" || fatal "no Zodiac Spread entry"
+a11y type-text "Your question" "Where does the year lead?" 2>"$work/why" || fatal "cannot type the question: $(cat "$work/why")"
 a11y press "push button" "Shuffle and Lay Cards" || fatal "no Shuffle and Lay Cards button"
 a11y find "push button" "13th" >/dev/null || fatal "no tiles after the deal"
-a11y menu "Print Control" "Print Reading to PDF..." || true
-a11y wait-frame "Print Reading to PDF" >/dev/null 2>"$work/why" || fatal "no save dialog: $(cat "$work/why")"
+a11y menu "Print Control" "Save Reading as PDF..." || true
+a11y wait-frame "Save Reading as PDF" >/dev/null 2>"$work/why" || fatal "no save dialog: $(cat "$work/why")"
 pdf="$HOME/Documents/Zodiac Spread $(date +%F).pdf"
 a11y press "push button" "Save" || true
 for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
 check "Save writes the proposed file in Documents" test -s "$pdf"
 if [ -s "$pdf" ]; then
     pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
-    check "the PDF has five pages (got $pages)" test "$pages" = 5
-    for p in 1 2 3 4 5; do timeout 30 pdftotext -f "$p" -l "$p" "$pdf" "$work/page$p.txt"; done
+    check "the document has eight pages (got $pages)" test "$pages" = 8
+    timeout 30 pdftotext "$pdf" "$work/document.txt"
+    check "the question stands on the first page" grep -qF "Question: Where does the year lead?" "$work/document.txt"
     missing=""
+    n=0
     while IFS=$'\t' read -r page text; do
-        grep -qxF "$text" "$work/page$page.txt" || missing="$missing [$page] $text"
+        [ "${text%:}" != "$text" ] || continue # the printout's title line
+        n=$((n + 1))
+        grep -qF "$n. ${text%:}" "$work/document.txt" || missing="$missing [$n] $text"
     done <"$work/expect.txt"
-    check "the title line and every heading stand on their pages${missing:+, missing:$missing}" \
+    check "every position's ordinal and meaning are there${missing:+, missing:$missing}" \
         test -z "$missing"
 fi
 check "nothing else is written to Documents" \

@@ -6,6 +6,7 @@
 #include "app/tile.h"
 #include "appfixture.h"
 #include "content/infowindows.h"
+#include "content/tracks.h"
 #include "media/cursorthemes.h"
 #include "media/gifanimation.h"
 #include "media/musicplayer.h"
@@ -88,7 +89,7 @@ class TestAppFoundation : public QObject {
             QCOMPARE(f->cursor().shape(), Qt::BitmapCursor);
             triggerAction(f, "Fool");
             QVERIFY(f->form5());
-            const QImage shown = f->form5()->Picture5->surface();
+            const QImage shown = cardPicture(f->form5())->surface();
             QImage blank(shown.size(), shown.format());
             blank.fill(Qt::black);
             QVERIFY(shown != blank);
@@ -131,7 +132,7 @@ class TestAppFoundation : public QObject {
         QVERIFY(f->Command19->isVisible());
         QVERIFY(f->Command20->isHidden());
         for (int n = 1; n <= 13; ++n)
-            QVERIFY(f->tiles[n]->isHidden());
+            QVERIFY(f->tile(n)->isHidden());
     }
 
     void menuTreeAndCaptions() {
@@ -165,12 +166,12 @@ class TestAppFoundation : public QObject {
                               "9 Card Past, Present, Future", "Zodiac Spread"}));
         QCOMPARE(captions("Audio_Control"),
                  (QStringList{"Music Selections", "Music ON", "Music OFF"}));
-        QCOMPARE(
-            captions("Music_Selections"),
-            (QStringList{"Andante", "Angelic Embrace", "An Angel's Dream", "Love Theme part ii",
-                         "When Angels Cry", "Moon Goddess", "Crystal Eternity", "Solo nel Vento"}));
+        QStringList trackCaptions;
+        for (const content::Track &t : content::tracks())
+            trackCaptions << qs(t.caption);
+        QCOMPARE(captions("Music_Selections"), trackCaptions);
         QCOMPARE(captions("Print_Control"),
-                 (QStringList{"Print Reading", "Print Reading to PDF...", "Copy Reading"}));
+                 (QStringList{"Print Reading", "Save Reading as PDF...", "Copy Reading"}));
         QCOMPARE(captions("Information"),
                  (QStringList{"FAQ", "Program History", "Problem Analysis", "Program Contents",
                               "Program Installation", "Program Help Text"}));
@@ -251,13 +252,11 @@ class TestAppFoundation : public QObject {
         connect(&p, &Program::finished, this,
                 [&] { steps << "end" << (t->cursor.cursor()->isAnimated() ? "blue" : "normal"); });
         Form99 *f = p.showMainWindow();
-        p.form1();
         trigger(f, "Fool"); // opens the card window
         QVERIFY(f->form5() && f->form5()->isVisible());
         closes.watch(p);
         trigger(f, "Quit");
-        QCOMPARE(steps, (QStringList{"music off Form1", "music off Form5", "music off Form99",
-                                     "end", "normal"}));
+        QCOMPARE(steps, (QStringList{"music off Form5", "music off Form99", "end", "normal"}));
         QVERIFY(!f->isVisible());
 
         steps.clear();
@@ -265,15 +264,14 @@ class TestAppFoundation : public QObject {
         QCOMPARE(steps.last(), QString("normal"));
     }
 
-    // With every window open, the exit sequence closes them by name in
-    // character order, the title screen last, and leaves the backdrop.
-    void exitClosesEveryWindowByName() {
+    // With every window open, the exit sequence closes them in its fixed
+    // order, the title screen last, and leaves the backdrop.
+    void exitClosesEveryWindowInItsOrder() {
         Program &p = program();
         QStringList closed;
         CloseWatch closes([&](const QString &name) { closed << name; });
         p.showTitleScreen();
         Form99 *f = p.showMainWindow();
-        p.form1();
         f->Command19_Click(); // the summary needs a reading on the table
         trigger(f, "Reading_Summary");
         trigger(f, "Fool");
@@ -281,8 +279,11 @@ class TestAppFoundation : public QObject {
             p.showInfoWindow(qs(w.name));
         closes.watch(p);
         trigger(f, "Quit");
-        QCOMPARE(closed, (QStringList{"FAQ", "Form1", "Form19", "Form2", "Form21", "Form5",
-                                      "Form99", "GD2", "GD4", "RHelp", "Summary", "Corvan1"}));
+        QCOMPARE(closed, (QStringList{"FAQ", "Form19", "Form2", "Form21", "Form5", "Form99", "GD2",
+                                      "GD4", "RHelp", "Summary", "Corvan1"}));
+        // A window the exit order leaves out would stay open.
+        for (const content::InfoWindowRecord &w : content::infoWindows())
+            QVERIFY2(!p.window(w.id) || !p.window(w.id)->isVisible(), w.name.data());
         QVERIFY(p.backdrop()->isVisible());
     }
 
@@ -373,9 +374,8 @@ class TestAppFoundation : public QObject {
         flushDeletes();
         if (ends) {
             QTRY_COMPARE(finished.count(), 1);
-            for (const QString &name : program().exitOrder())
-                QVERIFY2(!program().window(name) || !program().window(name)->isVisible(),
-                         qPrintable(name));
+            for (const content::WindowId id : content::kExitOrder)
+                QVERIFY(!program().window(id) || !program().window(id)->isVisible());
         } else {
             QVERIFY(w.isNull() || !w->isVisible());
             QCOMPARE(finished.count(), 0);

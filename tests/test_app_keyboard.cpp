@@ -1,7 +1,9 @@
 // The main window from the keyboard: every menu entry through its access
 // keys, the shortcuts, Enter on the focused button, and the arrow keys between
 // the tiles of the table.
+#include "app/accesskeys.h"
 #include "app/form99.h"
+#include "app/mainmenu.h"
 #include "app/tile.h"
 #include "appfixture.h"
 #include "content/cursorthemes.h"
@@ -36,11 +38,34 @@ class TestAppKeyboard : public QObject {
     // Keeps the entries from running their commands (a test presses Quit and
     // the PDF entry too); what they would run is the menus' own business.
     void quietActions() {
+        auto *menu = f->findChild<MainMenu *>();
+        QVERIFY(menu);
         for (QAction *a : f->menuBar()->findChildren<QAction *>())
-            disconnect(a, nullptr, f, nullptr);
+            disconnect(a, nullptr, menu, nullptr);
     }
 
   private slots:
+    // Access keys as a function of a menu's captions: a word's first letter
+    // first, then any free letter, then a shared first letter; marks kept.
+    void accessKeysFromCaptions_data() {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("word starts") << QStringList{"Music ON", "Music OFF", "Open"}
+                                     << QStringList{"&Music ON", "Music &OFF", "O&pen"};
+        QTest::newRow("kept mark, separator")
+            << QStringList{"E&xit", "", "Xylo"} << QStringList{"E&xit", "", "X&ylo"};
+        QTest::newRow("all taken: shared")
+            << QStringList{"Ab", "Ba", "Ab"} << QStringList{"&Ab", "&Ba", "&Ab"};
+        QTest::newRow("shared first letter") << QStringList{"A", "A"} << QStringList{"&A", "&A"};
+        QTest::newRow("digits count")
+            << QStringList{"22 Card", "78 Card"} << QStringList{"&22 Card", "&78 Card"};
+    }
+    void accessKeysFromCaptions() {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, expected);
+        QCOMPARE(withAccessKeys(captions), expected);
+    }
+
     void initTestCase() { QDir::setCurrent(qEnvironmentVariable("VELWYN_DATA_DIR")); }
     void init() {
         t = std::make_unique<TestProgram>();
@@ -140,7 +165,7 @@ class TestAppKeyboard : public QObject {
         QTest::addColumn<QKeySequence>("keys");
         QTest::addColumn<QString>("entry");
         QTest::newRow("Ctrl+P") << QKeySequence("Ctrl+P") << "Print_Reading";
-        QTest::newRow("Ctrl+Shift+P") << QKeySequence("Ctrl+Shift+P") << "Print_Reading_PDF";
+        QTest::newRow("Ctrl+S") << QKeySequence("Ctrl+S") << "Save_Reading_as_PDF";
         QTest::newRow("Ctrl+Q") << QKeySequence("Ctrl+Q") << "Quit";
         QTest::newRow("F1") << QKeySequence("F1") << "Program_Help_Text";
     }
@@ -167,11 +192,11 @@ class TestAppKeyboard : public QObject {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             f->Command19->setFocus();
             QTest::keyClick(f->Command19, key);
-            QVERIFY(f->tiles[1]->isVisible());
+            QVERIFY(f->tile(1)->isVisible());
             QVERIFY(f->Command20->isVisible());
             f->Command20->setFocus();
             QTest::keyClick(f->Command20, key);
-            QVERIFY(f->tiles[1]->isHidden());
+            QVERIFY(f->tile(1)->isHidden());
             QVERIFY(f->Command19->isVisible());
         }
     }
@@ -209,12 +234,12 @@ class TestAppKeyboard : public QObject {
         QFETCH(int, to);
         triggerAction(f, spread.toUtf8().constData());
         f->Command19_Click();
-        f->tiles[from]->setFocus();
-        QVERIFY(f->tiles[from]->hasFocus());
-        QTest::keyClick(f->tiles[from], Qt::Key(key));
-        QVERIFY2(f->tiles[to]->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+        f->tile(from)->setFocus();
+        QVERIFY(f->tile(from)->hasFocus());
+        QTest::keyClick(f->tile(from), Qt::Key(key));
+        QVERIFY2(f->tile(to)->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
         // Enter opens the tile the focus came to.
-        QTest::keyClick(f->tiles[to], Qt::Key_Return);
+        QTest::keyClick(f->tile(to), Qt::Key_Return);
         QVERIFY(f->form5() && f->form5()->isVisible());
     }
 };

@@ -1,5 +1,5 @@
 // Keeping a reading from the main window: "Print Reading" on a printer that is
-// missing or fails, and "Print Reading to PDF..." through the save dialog.
+// missing or fails, and "Save Reading as PDF..." through the save dialog.
 #include "app/form99.h"
 #include "appfixture.h"
 #include "content/spreads.h"
@@ -113,8 +113,9 @@ class TestAppPrint : public QObject {
         }
     }
 
-    // The dialog proposes the Documents folder and a name made of the spread's
-    // caption and today's date, without the characters a file name cannot hold.
+    // The dialog proposes the Documents folder and a name made of the dealt
+    // spread's caption and the date of the deal, without the characters a file
+    // name cannot hold.
     void pdfDialogProposesDocumentsAndName_data() {
         QTest::addColumn<QString>("spread");
         QTest::addColumn<QString>("name");
@@ -128,15 +129,16 @@ class TestAppPrint : public QObject {
     void pdfDialogProposesDocumentsAndName() {
         QFETCH(QString, spread);
         QFETCH(QString, name);
-        triggerAction(f, spread.toUtf8().constData());
-        QString proposed, title;
         const QDate before = QDate::currentDate();
+        triggerAction(f, spread.toUtf8().constData());
+        f->Command19_Click();
+        QString proposed, title;
         whenDialogOpens([&](QFileDialog *dialog) {
             title = dialog->windowTitle();
             proposed = dialog->selectedFiles().value(0);
             dialog->reject();
         });
-        triggerAction(f, "Print_Reading_PDF");
+        triggerAction(f, "Save_Reading_as_PDF");
         QCOMPARE(title, qs(content::kPdfDialogTitle));
         const QString folder = home.filePath("Documents");
         QVERIFY2(
@@ -151,24 +153,25 @@ class TestAppPrint : public QObject {
 
     // Without a Documents folder the home folder is proposed.
     void pdfDialogFallsBackToHome() {
+        f->Command19_Click();
         QVERIFY(QDir(home.path()).rename("Documents", "Elsewhere"));
         QString proposed;
         whenDialogOpens([&](QFileDialog *dialog) {
             proposed = dialog->selectedFiles().value(0);
             dialog->reject();
         });
-        triggerAction(f, "Print_Reading_PDF");
+        triggerAction(f, "Save_Reading_as_PDF");
         QVERIFY(QDir(home.path()).rename("Elsewhere", "Documents"));
         QCOMPARE(QFileInfo(proposed).absolutePath(), QDir(home.path()).absolutePath());
     }
 
-    // The chosen file receives the printout, with ".pdf" added when the name has
-    // no suffix; the printer is not asked.
+    // The chosen file receives the reading document, with ".pdf" added when the
+    // name has no suffix; the printer is not asked.
     void pdfIsWrittenWhereTheUserChose() {
         f->Command19_Click();
         QTemporaryDir out;
         whenDialogOpens([&](QFileDialog *dialog) { typeName(dialog, out.filePath("my reading")); });
-        triggerAction(f, "Print_Reading_PDF");
+        triggerAction(f, "Save_Reading_as_PDF");
         QCOMPARE(texts(), QStringList());
         QFile pdf(out.filePath("my reading.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -183,9 +186,10 @@ class TestAppPrint : public QObject {
         const LockedFolder folder(out.filePath("locked"));
         if (!folder.locked())
             QSKIP("no folder here refuses new files to this user");
+        f->Command19_Click();
         whenDialogOpens(
             [&](QFileDialog *dialog) { typeName(dialog, folder.path() + "/reading.pdf"); });
-        triggerAction(f, "Print_Reading_PDF");
+        triggerAction(f, "Save_Reading_as_PDF");
         QCOMPARE(t->messages.list.size(), 1);
         QVERIFY2(t->messages.list[0].text.startsWith(
                      qs(content::kPdfCannotCreate).section("%1", 0, 0) + folder.path()),

@@ -14,6 +14,7 @@
 #include "platform/messagebox.h"
 #include "platform/picturebox.h"
 #include "platform/windowkit.h"
+#include "print/readingrecord.h"
 #include "reading/tablelayout.h"
 
 #include <QAccessible>
@@ -147,7 +148,7 @@ class TestAppReading : public QObject {
             QCOMPARE(int(reading().SpreadCode), s.code);
             f->Command19_Click();
             for (int n = 1; n <= 13; ++n) {
-                Tile *tile = f->tiles[n];
+                Tile *tile = f->tile(n);
                 QCOMPARE(tile->isVisible(), n <= s.positions());
                 if (n > s.positions())
                     continue;
@@ -236,7 +237,7 @@ class TestAppReading : public QObject {
         QCOMPARE(int(reading().SpreadCode), 2);
         QVERIFY(f->action("Celtic_Cross")->isChecked());
         QVERIFY(!f->action("Zodiac_Spread")->isChecked());
-        QVERIFY(f->tiles[10]->isVisible() && f->tiles[11]->isHidden());
+        QVERIFY(f->tile(10)->isVisible() && f->tile(11)->isHidden());
 
         f->Text1->setPlainText("typed while laid out");
         f->Command20_Click();
@@ -251,7 +252,7 @@ class TestAppReading : public QObject {
         QCOMPARE(checked, 1);
         f->Command19_Click();
         for (int n = 1; n <= 13; ++n)
-            QVERIFY(f->tiles[n]->isVisible());
+            QVERIFY(f->tile(n)->isVisible());
     }
 
     void deckChangesAtAnyTimeAndCountsAtTheNextDeal() {
@@ -264,7 +265,7 @@ class TestAppReading : public QObject {
         // The reading on the table stays laid out, tiles and all.
         QCOMPARE(reading().PositionCard, dealt);
         QVERIFY(t->program.session().isLaidOut());
-        QVERIFY(f->tiles[1]->isVisible() && f->tiles[10]->isVisible());
+        QVERIFY(f->tile(1)->isVisible() && f->tile(10)->isVisible());
         QVERIFY(f->Command20->isVisible() && f->Command19->isHidden());
         f->openPosition(3);
         QCOMPARE(reading().CurrentCard, dealt[3]);
@@ -288,7 +289,7 @@ class TestAppReading : public QObject {
         for (int n = 1; n <= 13; ++n)
             QCOMPARE(reading().PositionOrientation[n], 1);
         f->openPosition(2);
-        QVERIFY(f->form5()->Picture5->accessibleDescription().endsWith("upright"));
+        QVERIFY(cardPicture(f->form5())->accessibleDescription().endsWith("upright"));
         f->Command20_Click();
         trigger("Reversed_Cards");
         layOut({7, 5}, {2, 2});
@@ -300,9 +301,9 @@ class TestAppReading : public QObject {
         trigger("Zodiac_Spread");
         layOut({13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {});
         for (int n = 1; n <= 13; ++n) {
-            QTest::mouseClick(f->tiles[n], Qt::LeftButton);
+            QTest::mouseClick(f->tile(n), Qt::LeftButton);
             const content::CardEntry *card = content::cardEntry(reading().PositionCard[n]);
-            QCOMPARE(f->form5()->Text3->text(), qs(card->numberName));
+            QCOMPARE(cardBox(f->form5(), "Text3")->text(), qs(card->numberName));
             QCOMPARE(reading().PositionCard[n], 14 - n);
         }
     }
@@ -310,50 +311,55 @@ class TestAppReading : public QObject {
     void openingPositionsFillsTheWindow() {
         trigger("Zodiac_Spread");
         layOut({1, 2, 40, 5}, {1, 2, 1, 1});
-        f->tiles[1]->label()->setFocus();
-        QTest::mouseClick(f->tiles[1]->label(), Qt::LeftButton);
+        f->tile(1)->label()->setFocus();
+        QTest::mouseClick(f->tile(1)->label(), Qt::LeftButton);
         Form5 *w = f->form5();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->Text3->text(), QString("1 - The Magician"));
-        QCOMPARE(w->Text6->text(), QString("The Magus of Power"));
-        QVERIFY(w->Text4->text().startsWith("POSITIVE ATTRIBUTES OF  WILL, MASTERY"));
-        QCOMPARE(w->Text2->text(), QString("EGO, INITIATIVE, PHYSICAL APPEARANCE, TEMPERAMENT:"));
-        QVERIFY(w->Text5->text().startsWith("YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE."));
+        QCOMPARE(cardBox(w, "Text3")->text(), QString("1 - The Magician"));
+        QCOMPARE(cardBox(w, "Text6")->text(), QString("The Magus of Power"));
+        QVERIFY(cardBox(w, "Text4")->text().startsWith("POSITIVE ATTRIBUTES OF  WILL, MASTERY"));
+        QCOMPARE(cardBox(w, "Text2")->text(),
+                 QString("EGO, INITIATIVE, PHYSICAL APPEARANCE, TEMPERAMENT:"));
+        QVERIFY(
+            cardBox(w, "Text5")->text().startsWith("YOU MAY BE BLESSED WITH DIVINE KNOWLEDGE."));
         QCOMPARE(reading().CurrentHouse, 1);
 
         // A second tile refills the same window. A Minor card read with the
         // 22-card deck has no text: the box is emptied rather than left with
         // the previous card's interpretation under the new card's name.
-        QTest::keyClick(f->tiles[3], Qt::Key_Return);
+        QTest::keyClick(f->tile(3), Qt::Key_Return);
         QCOMPARE(f->form5(), w);
-        QCOMPARE(w->Text3->text(), QString("40 - Page of Cups"));
-        QCOMPARE(w->Text6->text(), QString("The Princess of the Waters"));
-        QCOMPARE(w->Text2->text(),
+        QCOMPARE(cardBox(w, "Text3")->text(), QString("40 - Page of Cups"));
+        QCOMPARE(cardBox(w, "Text6")->text(), QString("The Princess of the Waters"));
+        QCOMPARE(cardBox(w, "Text2")->text(),
                  QString("BUSINESS, COMMUNICATION, NEIGHBORS, PERCEPTION, POWER:"));
-        QCOMPARE(w->Text5->text(), QString());
-        QVERIFY(w->Picture5->accessibleDescription().contains("40 - Page of Cups"));
+        QCOMPARE(cardBox(w, "Text5")->text(), QString());
+        QVERIFY(cardPicture(w)->accessibleDescription().contains("40 - Page of Cups"));
 
         // Position 13 of the Zodiac hands the overview key 13 to the interpretation.
         f->openPosition(13);
         const int last = reading().PositionCard[13];
-        QCOMPARE(w->Text2->text(), QString("THE COMPREHENSIVE OVERVIEW OF THIS READING:"));
+        QCOMPARE(cardBox(w, "Text2")->text(),
+                 QString("THE COMPREHENSIVE OVERVIEW OF THIS READING:"));
         QCOMPARE(reading().CurrentHouse, 13);
-        QCOMPARE(w->Text5->text(), qs(content::lifeAreaText(last, 13, 1)));
+        QCOMPARE(cardBox(w, "Text5")->text(), qs(content::lifeAreaText(last, 13, 1)));
 
-        QTest::mouseClick(f->tiles[2], Qt::LeftButton);
-        QVERIFY(w->Picture5->accessibleDescription().endsWith("reversed"));
-        QCOMPARE(w->Text5->text(), qs(content::lifeAreaText(2, 2, 2)));
+        QTest::mouseClick(f->tile(2), Qt::LeftButton);
+        QVERIFY(cardPicture(w)->accessibleDescription().endsWith("reversed"));
+        QCOMPARE(cardBox(w, "Text5")->text(), qs(content::lifeAreaText(2, 2, 2)));
 
-        // The deck is read when the position is opened, not when it was dealt.
+        // The deck chosen after the deal counts for the next deal only.
+        f->openPosition(1);
+        const QString first = cardBox(w, "Text5")->text();
         trigger("Major_Minor_Arcane");
         f->openPosition(1);
-        QCOMPARE(w->Text5->text(), qs(content::generalText(1)));
+        QCOMPARE(cardBox(w, "Text5")->text(), first);
     }
 
     // Screen readers see each tile as a button named by its ordinal and can press it.
     void tilesArePressableButtons() {
         layOut({4}, {1});
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f->tiles[1]);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(f->tile(1));
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::Button);
         QCOMPARE(iface->text(QAccessible::Name), QString("1st"));
@@ -362,31 +368,31 @@ class TestAppReading : public QObject {
         QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
         action->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(f->form5() && f->form5()->isVisible());
-        QCOMPARE(f->form5()->Text3->text(), QString("4 - The Emperor"));
+        QCOMPARE(cardBox(f->form5(), "Text3")->text(), QString("4 - The Emperor"));
     }
 
     void pictureTurnsOverOnClick() {
         layOut({7}, {2});
         f->Card_Lookup(7); // upright
         Form5 *w = f->form5();
-        const QImage upright = w->Picture5->surface();
+        const QImage upright = cardPicture(w)->surface();
         QVERIFY(!upright.isNull());
-        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, upright"));
+        QCOMPARE(cardPicture(w)->accessibleDescription(), QString("7 - The Chariot, upright"));
         f->openPosition(1); // the same card reversed: turned exactly once
-        QCOMPARE(w->Picture5->surface(), upright.mirrored(false, true));
-        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, reversed"));
+        QCOMPARE(cardPicture(w)->surface(), upright.mirrored(false, true));
+        QCOMPARE(cardPicture(w)->accessibleDescription(), QString("7 - The Chariot, reversed"));
         // Screen readers hear which way up the picture stands after each turn.
-        QTest::mouseClick(w->Picture5, Qt::LeftButton);
-        QCOMPARE(w->Picture5->surface(), upright);
-        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, upright"));
-        QTest::keyClick(w->Picture5, Qt::Key_Space);
-        QCOMPARE(w->Picture5->accessibleDescription(), QString("7 - The Chariot, reversed"));
-        QTest::keyClick(w->Picture5, Qt::Key_Space);
+        QTest::mouseClick(cardPicture(w), Qt::LeftButton);
+        QCOMPARE(cardPicture(w)->surface(), upright);
+        QCOMPARE(cardPicture(w)->accessibleDescription(), QString("7 - The Chariot, upright"));
+        QTest::keyClick(cardPicture(w), Qt::Key_Space);
+        QCOMPARE(cardPicture(w)->accessibleDescription(), QString("7 - The Chariot, reversed"));
+        QTest::keyClick(cardPicture(w), Qt::Key_Space);
         QCOMPARE(reading().CurrentOrientation, 2);
         QVERIFY(w->isVisible());
         f->Rotate();
         f->Rotate();
-        QCOMPARE(w->Picture5->surface(), upright);
+        QCOMPARE(cardPicture(w)->surface(), upright);
     }
 
     void clickOnTextClosesTheWindow() {
@@ -412,12 +418,12 @@ class TestAppReading : public QObject {
         layOut({7, 5}, {1, 2});
         f->openPosition(1);
         Form5 *w = f->form5();
-        const QImage seven = w->Picture5->surface();
+        const QImage seven = cardPicture(w)->surface();
         f->openPosition(2); // Card5.BMP missing: texts written, picture kept but turned
-        QCOMPARE(w->Text3->text(), QString("5 - The Hierophant"));
-        QCOMPARE(w->Picture5->surface(), seven.mirrored(false, true));
+        QCOMPARE(cardBox(w, "Text3")->text(), QString("5 - The Hierophant"));
+        QCOMPARE(cardPicture(w)->surface(), seven.mirrored(false, true));
         f->openPosition(14); // no such position: nothing changes
-        QCOMPARE(w->Text3->text(), QString("5 - The Hierophant"));
+        QCOMPARE(cardBox(w, "Text3")->text(), QString("5 - The Hierophant"));
         QVERIFY(boxes().isEmpty());
         QDir::setCurrent(data);
     }
@@ -469,12 +475,12 @@ class TestAppReading : public QObject {
         QList<QImage> builtIn = {{}};
         for (int n = 1; n <= 3; ++n) {
             f->openPosition(n);
-            builtIn << f->form5()->Picture5->surface();
+            builtIn << cardPicture(f->form5())->surface();
         }
         CardPictures &pictures = t->program.cardPictures();
         pictures.useDeck(deck.path());
         QSignalSpy read(&pictures, &CardPictures::pictureRead);
-        PictureBox *box = f->form5()->Picture5;
+        PictureBox *box = cardPicture(f->form5());
         const auto middle = [box] { return box->surface().pixel(box->surface().rect().center()); };
 
         f->openPosition(1);
@@ -517,11 +523,11 @@ class TestAppReading : public QObject {
         first->close(); // deletion still pending when the next tile is opened
         f->openPosition(2);
         QVERIFY(f->form5() != first.data() && f->form5()->isVisible());
-        QCOMPARE(f->form5()->Text3->text(), QString("2 - The High Priestess"));
+        QCOMPARE(cardBox(f->form5(), "Text3")->text(), QString("2 - The High Priestess"));
         // The picture turns from the keyboard as well.
-        const QImage before = f->form5()->Picture5->surface();
-        QTest::keyClick(f->form5()->Picture5, Qt::Key_Space);
-        QCOMPARE(f->form5()->Picture5->surface(), before.mirrored(false, true));
+        const QImage before = cardPicture(f->form5())->surface();
+        QTest::keyClick(cardPicture(f->form5()), Qt::Key_Space);
+        QCOMPARE(cardPicture(f->form5())->surface(), before.mirrored(false, true));
     }
 
     // "Print Reading" prints the reading on the table through the printer the
@@ -549,31 +555,34 @@ class TestAppReading : public QObject {
         QVERIFY(std::find(page.begin(), page.end(), "YOUR HOROSCOPE FOR THE DAY:") != page.end());
         QCOMPARE(page.back(), std::string("EASIER."));
         QCOMPARE(t->printer.calls.back(), std::string("end"));
-        QVERIFY(f->tiles[1]->isVisible());
+        QVERIFY(f->tile(1)->isVisible());
     }
 
-    // "Copy Reading" and Ctrl+C put the printout's lines on the clipboard; in
-    // the question box Ctrl+C copies the box's own selection.
-    void copyReadingPutsThePrintoutOnTheClipboard() {
+    // "Copy Reading" and Ctrl+C put the reading on the clipboard as text, with
+    // the question asked at the deal; in the question box Ctrl+C copies the
+    // box's own selection.
+    void copyReadingPutsTheReadingOnTheClipboard() {
         trigger("Zodiac_Spread");
+        f->Text1->setPlainText("Will it rain?");
         layOut({5, 1, 22}, {2});
-        trigger("Print_Reading");
-        QString printed;
-        for (const auto &page : t->printer.pages())
-            for (const std::string &line : page)
-                printed += QString::fromStdString(line) + '\n';
-        QVERIFY(printed.contains("\nYour Horoscope for the given time using the Zodiac Spread\n"));
+        QVERIFY(f->Text1->toPlainText().isEmpty()); // the box is ready for the next one
+        const QString expected = print::copyText(print::readingRecord(t->program.session()));
+        QVERIFY2(expected.startsWith("Zodiac Spread\nQuestion: Will it rain?\nDealt on "),
+                 qPrintable(expected));
+        QVERIFY2(expected.contains("\n\n1. ") &&
+                     expected.contains(": 5 - The Hierophant (reversed)\n"),
+                 qPrintable(expected));
         QClipboard *clipboard = QGuiApplication::clipboard();
 
         clipboard->clear();
         trigger("Copy_Reading");
-        QCOMPARE(clipboard->text(), printed);
+        QCOMPARE(clipboard->text(), expected);
 
         clipboard->clear();
         QApplication::setActiveWindow(f);
         QVERIFY(QTest::qWaitForWindowActive(f));
-        QTest::keyClick(f->tiles[1], Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(clipboard->text(), printed);
+        QTest::keyClick(f->tile(1), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), expected);
 
         f->Command20_Click();
         f->Text1->setPlainText("Will it rain?");
@@ -581,6 +590,51 @@ class TestAppReading : public QObject {
         f->Text1->setFocus();
         QTest::keyClick(f->Text1, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(clipboard->text(), QString("Will it rain?"));
+    }
+
+    // Choosing the other deck while a reading lies on the table counts for the
+    // next deal: the card windows, the copied text and what the document is
+    // made from stay those of the deck the reading was dealt from.
+    void deckChosenAfterTheDealKeepsTheReading_data() {
+        QTest::addColumn<QString>("dealtWith");
+        QTest::addColumn<QString>("chosenAfter");
+        QTest::newRow("78, then 22") << "Major_Minor_Arcane"
+                                     << "Major_Arcane";
+        QTest::newRow("22, then 78") << "Major_Arcane"
+                                     << "Major_Minor_Arcane";
+    }
+    void deckChosenAfterTheDealKeepsTheReading() {
+        QFETCH(QString, dealtWith);
+        QFETCH(QString, chosenAfter);
+        trigger(dealtWith.toUtf8().constData());
+        const bool full = dealtWith == "Major_Minor_Arcane";
+        layOut(full ? std::vector<int>{40, 60, 7} : std::vector<int>{7, 9, 3}, {2, 1, 2});
+        auto shown = [&] {
+            QStringList out;
+            for (int n = 1; n <= t->program.session().dealtSpread().positions(); ++n) {
+                f->openPosition(n);
+                out << cardBox(f->form5(), "Text3")->text() + '|' +
+                           cardBox(f->form5(), "Text2")->text() + '|' +
+                           cardBox(f->form5(), "Text5")->text();
+            }
+            return out;
+        };
+        const QStringList windows = shown();
+        QVERIFY(!windows.join('\n').contains("||") && !windows.last().endsWith('|'));
+        trigger("Copy_Reading");
+        const QString copied = QGuiApplication::clipboard()->text();
+        const print::ReadingRecord record = print::readingRecord(t->program.session());
+
+        trigger(chosenAfter.toUtf8().constData());
+        QVERIFY(f->action(chosenAfter)->isChecked());
+        QCOMPARE(shown(), windows);
+        trigger("Copy_Reading");
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        const print::ReadingRecord after = print::readingRecord(t->program.session());
+        QCOMPARE(after.deck, record.deck);
+        QCOMPARE(print::copyText(after), print::copyText(record));
+        for (size_t i = 0; i < record.positions.size(); ++i)
+            QCOMPARE(after.positions[i].interpretation, record.positions[i].interpretation);
     }
 
     void cardsMenuOpensEveryCardUpright() {
@@ -597,20 +651,22 @@ class TestAppReading : public QObject {
             Form5 *w = f->form5();
             QCOMPARE(int(reading().CurrentCard), row.arg);
             QCOMPARE(reading().CurrentOrientation, 1);
-            QCOMPARE(w->Text2->text(), QString("GENERAL INTERPRETATION:"));
-            QCOMPARE(w->Text5->text(), qs(content::generalText(row.arg)));
+            QCOMPARE(cardBox(w, "Text2")->text(), QString("GENERAL INTERPRETATION:"));
+            QCOMPARE(cardBox(w, "Text5")->text(), qs(content::generalText(row.arg)));
             // The item names its card (the suit comes from its submenu).
             const QString caption = qs(row.caption).remove("The ");
-            QVERIFY2(w->Text3->text().contains(caption), qPrintable(w->Text3->text()));
+            QVERIFY2(cardBox(w, "Text3")->text().contains(caption),
+                     qPrintable(cardBox(w, "Text3")->text()));
             if (row.level == 3)
-                QVERIFY2(w->Text3->text().endsWith(suit), qPrintable(w->Text3->text()));
+                QVERIFY2(cardBox(w, "Text3")->text().endsWith(suit),
+                         qPrintable(cardBox(w, "Text3")->text()));
             seen.insert(row.arg);
         }
         QCOMPARE(seen.size(), 78);
         QCOMPARE(reading().PositionCard, dealt);
 
         f->openPosition(1); // a position shows its own card again
-        QCOMPARE(f->form5()->Text3->text(), QString("9 - The Hermit"));
+        QCOMPARE(cardBox(f->form5(), "Text3")->text(), QString("9 - The Hermit"));
         QCOMPARE(reading().CurrentOrientation, 2);
     }
 
@@ -634,7 +690,7 @@ class TestAppReading : public QObject {
         ScriptedRandom random(script({21, 22}, {2, 1}, Deck::MajorArcana));
         reading::ReadingSession session(random, table, content::kStartSpreadCode);
         FakeModPlug plugin;
-        MusicPlayer music(plugin, [] { return std::intptr_t(0); });
+        MusicPlayer music(plugin);
         ProgramCursor cursor;
         CursorThemes cursors(cursor);
         RecordingPrinter printer;
@@ -653,13 +709,13 @@ class TestAppReading : public QObject {
         QVERIFY(item->isChecked());
 
         window.Command19_Click();
-        QVERIFY(window.tiles[1]->isVisible() && window.tiles[2]->isVisible());
-        QVERIFY(window.tiles[3]->isHidden());
-        QCOMPARE(window.tiles[2]->pos(), tablelayout::toPixels(7000, 4000));
+        QVERIFY(window.tile(1)->isVisible() && window.tile(2)->isVisible());
+        QVERIFY(window.tile(3)->isHidden());
+        QCOMPARE(window.tile(2)->pos(), tablelayout::toPixels(7000, 4000));
         window.openPosition(2);
-        QCOMPARE(window.form5()->Text3->text(), QString("22 - The Fool"));
-        QCOMPARE(window.form5()->Text2->text(), QString("THE SECOND OF TWO:"));
-        QCOMPARE(window.form5()->Text5->text(), qs(content::lifeAreaText(22, 9, 1)));
+        QCOMPARE(cardBox(window.form5(), "Text3")->text(), QString("22 - The Fool"));
+        QCOMPARE(cardBox(window.form5(), "Text2")->text(), QString("THE SECOND OF TWO:"));
+        QCOMPARE(cardBox(window.form5(), "Text5")->text(), qs(content::lifeAreaText(22, 9, 1)));
 
         window.action("Print_Reading")->trigger();
         const auto pages = printer.pages();

@@ -11,6 +11,7 @@
 #include "app/summarywindow.h"
 #include "app/tile.h"
 #include "appfixture.h"
+#include "content/infowindows.h"
 #include "content/lifearea.h"
 #include "media/gifanimation.h"
 #include "media/imagearray.h"
@@ -171,14 +172,15 @@ class TestDesktop : public QObject {
             front = newTitle();
             front->show();
         }
-        program.registerWindow(front);
+        program.registerWindow(
+            mainWindow ? content::WindowId::MainWindow : content::WindowId::TitleScreen, front);
         QWidget *last = front;
         if (cardWindow) {
             auto *main = static_cast<Form99 *>(front);
             main->Command19_Click();
             main->openPosition(1);
             last = main->form5();
-            program.registerWindow(last);
+            program.registerWindow(content::WindowId::CardWindow, last);
             last->setWindowState(Qt::WindowMinimized);
         }
         front->setWindowState(Qt::WindowMinimized);
@@ -205,7 +207,7 @@ class TestDesktop : public QObject {
         QPointer<Form5> card = main.form5();
         card->setWindowState(Qt::WindowMinimized);
         if (opener == "tile")
-            main.tiles[2]->open();
+            main.tile(2)->open();
         else
             triggerAction(&main, "BKing");
         QCOMPARE(main.form5(), card.data());
@@ -242,13 +244,15 @@ class TestDesktop : public QObject {
         for (int card = 1; card <= 22; ++card)
             for (int house = 1; house <= 13; ++house)
                 for (int orientation = 1; orientation <= 2; ++orientation) {
-                    main.form5()->Text5->setText(
-                        qs(content::lifeAreaText(card, house, orientation)));
+                    cardBox(main.form5(), "Text5")
+                        ->setText(qs(content::lifeAreaText(card, house, orientation)));
                     clipped << clippedCaptions(main.form5());
                 }
 
-        for (const char *name : {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"}) {
-            InfoWindow window(name);
+        for (const content::InfoWindowRecord &record : content::infoWindows()) {
+            if (!record.fixedTexts)
+                continue;
+            InfoWindow window(record);
             clipped << clippedCaptions(&window);
         }
 
@@ -304,15 +308,15 @@ class TestDesktop : public QObject {
         auto corner = [](Tile *t) { return t->grab().toImage().pixelColor(0, 0); };
 
         QTest::mouseClick(main.Command19, Qt::LeftButton);
-        QTRY_VERIFY(main.tiles[1]->hasFocus());
-        QVERIFY(corner(main.tiles[1]) != frame);
+        QTRY_VERIFY(main.tile(1)->hasFocus());
+        QVERIFY(corner(main.tile(1)) != frame);
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_VERIFY(main.tiles[2]->hasFocus());
-        QCOMPARE(corner(main.tiles[2]), frame);
-        QVERIFY(corner(main.tiles[1]) != frame);
+        QTRY_VERIFY(main.tile(2)->hasFocus());
+        QCOMPARE(corner(main.tile(2)), frame);
+        QVERIFY(corner(main.tile(1)) != frame);
 
-        QTest::keyClick(main.tiles[2], Qt::Key_Return);
+        QTest::keyClick(main.tile(2), Qt::Key_Return);
         QVERIFY(main.form5() && main.form5()->isVisible());
         const ReadingState &reading = t->program.session().state();
         QCOMPARE(reading.CurrentCard, reading.PositionCard[2]);
@@ -382,7 +386,7 @@ class TestDesktop : public QObject {
                 main->Card_Lookup(22);
                 window = main->form5();
                 // The picture keeps its click: it turns the card over.
-                QTest::mouseClick(main->form5()->Picture5, Qt::LeftButton);
+                QTest::mouseClick(cardPicture(main->form5()), Qt::LeftButton);
                 QVERIFY(window->isVisible());
             } else {
                 t->program.showInfoWindow(name);

@@ -9,11 +9,9 @@
 
 namespace {
 
-constexpr std::intptr_t Form1Handle = 0x4711;
-
 QStringList startCalls(int handle, const QString &file) {
     return {QStringLiteral("CreateEx loop|True = %1").arg(handle),
-            QStringLiteral("SetWindow %1 %2").arg(handle).arg(Form1Handle),
+            QStringLiteral("SetWindow %1 0").arg(handle),
             QStringLiteral("Load %1 %2").arg(handle).arg(file),
             QStringLiteral("Play %1").arg(handle)};
 }
@@ -22,12 +20,12 @@ QStringList releaseCalls(int handle) {
     return {QStringLiteral("Stop %1").arg(handle), QStringLiteral("Destroy %1").arg(handle)};
 }
 
-// Check marks as text: the checked track rows, then "ON" / "OFF".
+// Check marks as text: the checked tracks, then "ON" / "OFF".
 QString marks(const MusicPlayer &m) {
     QStringList out;
-    for (int row = 0; row < int(content::tracks().size()); ++row)
-        if (m.isTrackChecked(row))
-            out << QString::fromUtf8(content::tracks()[row].menuName);
+    for (const content::Track &t : content::tracks())
+        if (m.isTrackChecked(t.id))
+            out << QString::fromUtf8(t.id);
     if (m.isMusicOnChecked())
         out << "ON";
     if (m.isMusicOffChecked())
@@ -42,16 +40,11 @@ class TestMediaMusic : public QObject {
   private slots:
     void titleLoadStartsLunaWithoutCheckMarks() {
         FakeModPlug plug;
-        int handleAsked = 0;
-        MusicPlayer music(plug, [&] {
-            ++handleAsked;
-            return Form1Handle;
-        });
+        MusicPlayer music(plug);
         QSignalSpy changed(&music, &MusicPlayer::checkMarksChanged);
 
         music.startFirstTrack();
         QCOMPARE(plug.take(), startCalls(1, "Luna1.xm"));
-        QCOMPARE(handleAsked, 1);
         QCOMPARE(marks(music), QString());
         QCOMPARE(changed.count(), 0);
         QVERIFY(music.playerExists());
@@ -79,39 +72,39 @@ class TestMediaMusic : public QObject {
             {"Solo_nel_Vento", "Alonesh.it", &MusicPlayer::Option35},
         };
         FakeModPlug plug;
-        MusicPlayer music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug);
         music.startFirstTrack();
         music.setStartDefaults();
         plug.take();
 
-        QCOMPARE(content::tracks().size(), std::size(expected));
         int handle = 1;
-        for (int row = 0; row < int(std::size(expected)); ++row) {
-            const Row &e = expected[row];
-            const content::Track &t = content::tracks()[row];
-            QCOMPARE(t.menuName, std::string_view(e.menuItem));
-            QCOMPARE(t.file, std::string_view(e.file));
-
-            // The menu click: only this track checked, "Music ON" checked.
-            music.trackClick(row);
-            QCOMPARE(plug.take(), releaseCalls(handle) + startCalls(handle + 1, e.file));
-            QCOMPARE(marks(music), QString("%1, ON").arg(e.menuItem));
-            ++handle;
-
-            // The procedure called directly plays the same file.
+        // Each procedure plays its track's file.
+        for (const Row &e : expected) {
+            const content::Track *t = content::findTrack(e.menuItem);
+            QVERIFY2(t, e.menuItem);
+            QCOMPARE(t->file, std::string_view(e.file));
             (music.*e.procedure)();
             QCOMPARE(plug.take(), releaseCalls(handle) + startCalls(handle + 1, e.file));
             ++handle;
         }
-        music.trackClick(-1);
-        music.trackClick(int(std::size(expected)));
+        // Each row of the table, as its menu entry: only this track checked,
+        // "Music ON" checked, its file playing.
+        for (const content::Track &t : content::tracks()) {
+            music.trackClick(t.id);
+            const QString file = QString::fromUtf8(t.file);
+            QCOMPARE(plug.take(), releaseCalls(handle) + startCalls(handle + 1, file));
+            QCOMPARE(marks(music), QString("%1, ON").arg(QString::fromUtf8(t.id)));
+            ++handle;
+        }
+        music.trackClick("");
+        music.trackClick("No_Such_Track");
         QVERIFY(plug.take().isEmpty());
         QVERIFY(!plug.overlapping);
     }
 
     void musicOffTwiceCallsNothingTheSecondTime() {
         FakeModPlug plug;
-        MusicPlayer music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug);
         music.startFirstTrack();
         music.setStartDefaults();
         plug.take();
@@ -128,23 +121,23 @@ class TestMediaMusic : public QObject {
 
     void choosingWhileOffSwitchesOnAndMovesMarks() {
         FakeModPlug plug;
-        MusicPlayer music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug);
         music.startFirstTrack();
         music.setStartDefaults();
         music.Music_OFF_Click();
         plug.take();
 
-        music.trackClick(5); // Moon Goddess
+        music.trackClick("Moon_Goddess");
         QCOMPARE(plug.take(), startCalls(2, "Night1.xm"));
         QCOMPARE(marks(music), QString("Moon_Goddess, ON"));
     }
 
     void musicOnStartsCheckedTrackFromItsBeginning() {
         FakeModPlug plug;
-        MusicPlayer music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug);
         music.startFirstTrack();
         music.setStartDefaults();
-        music.trackClick(7); // Solo nel Vento
+        music.trackClick("Solo_nel_Vento");
         plug.take();
         QSignalSpy changed(&music, &MusicPlayer::checkMarksChanged);
 
@@ -166,7 +159,7 @@ class TestMediaMusic : public QObject {
 
     void musicOnWithNoTrackCheckedPlaysNothing() {
         FakeModPlug plug;
-        MusicPlayer music(plug, [] { return Form1Handle; });
+        MusicPlayer music(plug);
         music.Music_ON_Click();
         QVERIFY(plug.take().isEmpty());
         QCOMPARE(marks(music), QString("ON"));
@@ -176,10 +169,10 @@ class TestMediaMusic : public QObject {
     void exitSequenceAndEndOfRun() {
         FakeModPlug plug;
         {
-            MusicPlayer music(plug, [] { return Form1Handle; });
+            MusicPlayer music(plug);
             music.startFirstTrack();
             music.setStartDefaults();
-            music.trackClick(0);
+            music.trackClick("Andante");
             plug.take();
 
             music.OFF(); // exit sequence
@@ -191,7 +184,7 @@ class TestMediaMusic : public QObject {
 
         // A run that ends without the exit sequence still releases its player.
         {
-            MusicPlayer music(plug, {});
+            MusicPlayer music(plug);
             music.startFirstTrack();
             QCOMPARE(plug.take(), QStringList({"CreateEx loop|True = 3", "SetWindow 3 0",
                                                "Load 3 Luna1.xm", "Play 3"}));

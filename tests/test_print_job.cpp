@@ -68,7 +68,7 @@ class TestPrintJob : public QObject {
     void spreadPlans();
     void undealtReading();
     void eachPositionSetsItsOwnLifeArea();
-    void deckIsReadWhilePrinting();
+    void deckOfTheDealIsPrinted();
     void faultStopsTheJob();
     void qtPrinterWritesPdf();
     void readingTextIsThePrintout();
@@ -229,30 +229,30 @@ void TestPrintJob::eachPositionSetsItsOwnLifeArea() {
     QCOMPARE(*(last.end() - overview.size() - 2), heading(6, 13));
 }
 
-void TestPrintJob::deckIsReadWhilePrinting() {
-    // Dealt from the 22-card deck, printed after choosing 78 cards: general texts.
-    for (int orientation : {1, 2}) {
+void TestPrintJob::deckOfTheDealIsPrinted() {
+    // Dealt from one deck, printed after choosing the other: the printout is
+    // the one of the deck the reading was dealt from.
+    for (const Deck dealtFrom : {Deck::MajorArcana, Deck::FullDeck}) {
         Table t;
-        t.orientations[0] = orientation;
+        t.deck = dealtFrom;
+        t.cards[0] = dealtFrom == Deck::FullDeck ? 30 : 1;
         Dealt d(4, t);
-        d.session.setDeck(Deck::FullDeck);
-        RecordingPrinter printer;
-        QVERIFY(print::PSetup(d.session, printer));
-        const Lines page = printer.pages()[0];
-        const Lines general = print::breakLines(content::generalText(1), 52);
-        COMPARE_LINES(Lines(page.end() - general.size(), page.end()), general);
+        RecordingPrinter before;
+        QVERIFY(print::PSetup(d.session, before));
+        d.session.setDeck(dealtFrom == Deck::FullDeck ? Deck::MajorArcana : Deck::FullDeck);
+        RecordingPrinter after;
+        QVERIFY(print::PSetup(d.session, after));
+        QCOMPARE(after.calls, before.calls);
+        // The interpretation is printed: a 78-card reading's Minor card keeps
+        // its general text.
+        const Lines page = after.pages()[0];
+        const std::string_view expected = dealtFrom == Deck::FullDeck
+                                              ? content::generalText(30)
+                                              : d.session.openPosition(1).interpretation;
+        const Lines text = print::breakLines(expected, 52);
+        QVERIFY(!text.empty());
+        COMPARE_LINES(Lines(page.end() - text.size(), page.end()), text);
     }
-    // A Minor Arcana card with the 22-card deck prints no interpretation.
-    Table minor;
-    minor.cards[0] = 30;
-    minor.deck = Deck::FullDeck;
-    Dealt m(4, minor);
-    m.session.setDeck(Deck::MajorArcana);
-    RecordingPrinter printer;
-    QVERIFY(print::PSetup(m.session, printer));
-    const Lines page = printer.pages()[0];
-    COMPARE_LINES(Lines(page.end() - 3, page.end()),
-                  (Lines{"", "YOUR HOROSCOPE FOR THE DAY:", ""}));
 }
 
 void TestPrintJob::faultStopsTheJob() {

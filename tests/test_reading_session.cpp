@@ -250,21 +250,74 @@ class TestReadingSession : public QObject {
         QVERIFY(!expected.empty());
     }
 
-    // No text applies to a Minor Arcana card read with the 22-card deck: the
-    // view says so with an empty interpretation rather than none at all.
-    void minorCardWithTheMajorDeckHasNoText() {
-        ScriptedRandom random(dealScript({40, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+    // A laid-out reading keeps the deck it was dealt from: choosing the other
+    // deck counts for the next deal only, whichever way it goes.
+    void aDealtReadingKeepsItsDeck_data() {
+        QTest::addColumn<Deck>("dealtFrom");
+        QTest::addColumn<Deck>("chosenAfter");
+        QTest::newRow("78 cards, then 22") << Deck::FullDeck << Deck::MajorArcana;
+        QTest::newRow("22 cards, then 78") << Deck::MajorArcana << Deck::FullDeck;
+    }
+    void aDealtReadingKeepsItsDeck() {
+        QFETCH(Deck, dealtFrom);
+        QFETCH(Deck, chosenAfter);
+        // A Minor Arcana card first when the full deck deals.
+        const int first = dealtFrom == Deck::FullDeck ? 40 : 1;
+        ScriptedRandom random(dealScript({first, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
                                          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                                         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 78));
+                                         {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1},
+                                         deckSize(dealtFrom)));
         ReadingSession session(random);
-        session.setDeck(Deck::FullDeck);
+        session.setDeck(dealtFrom);
         session.deal();
-        session.setDeck(Deck::MajorArcana); // read when opened, not when dealt
-        const reading::CardView view = session.openPosition(1);
-        QCOMPARE(view.card, 40);
-        QVERIFY(view.interpretation.empty());
-        QVERIFY(!view.heading.empty());
-        QVERIFY(!session.openPosition(2).interpretation.empty());
+        auto texts = [&] {
+            QStringList out;
+            for (int n = 1; n <= session.dealtSpread().positions(); ++n)
+                out << QString::fromUtf8(session.openPosition(n).interpretation);
+            return out;
+        };
+        const QStringList before = texts();
+        QVERIFY(!before.contains(QString()));
+        session.setDeck(chosenAfter);
+        QCOMPARE(texts(), before);
+        QCOMPARE(session.dealtReading().deck, dealtFrom);
+        QCOMPARE(session.counts().fullDeck, dealtFrom == Deck::FullDeck);
+        // After "End Reading" too, until the next deal.
+        session.endReading();
+        QCOMPARE(texts(), before);
+        // The next deal is dealt from the deck chosen since.
+        random.replay(plainDealScript(deckSize(chosenAfter)));
+        session.deal();
+        QCOMPARE(session.dealtReading().deck, chosenAfter);
+    }
+
+    // The question asked and the moment of the deal go with the reading; the
+    // spread and the switch it was dealt with too, whatever is chosen since.
+    void aDealtReadingKeepsItsQuestionAndMoment() {
+        FixedClockRandom clock(14 * 3600 + 3 * 60 + 7);
+        ReadingSession session(clock);
+        QVERIFY(!session.hasReading());
+        QVERIFY(session.chooseSpread(6));
+        session.setReversals(false);
+        const QString question =
+            QString::fromUtf8("Will the move to Zürich go well? \u2013 \u00e9t\u00e9");
+        session.deal(question);
+        QVERIFY(session.hasReading());
+        const reading::DealtReading dealt = session.dealtReading();
+        QCOMPARE(dealt.question, question);
+        QCOMPARE(dealt.dealtAt, QDateTime(QDate(2026, 12, 14), QTime(14, 3, 7)));
+        QCOMPARE(dealt.spreadCode, 6);
+        QVERIFY(!dealt.reversals);
+        for (int n = 1; n <= content::kMaxPositions; ++n) {
+            QCOMPARE(dealt.cards[size_t(n)], session.state().PositionCard[size_t(n)]);
+            QCOMPARE(dealt.orientations[size_t(n)], 1);
+        }
+        session.endReading();
+        QVERIFY(session.chooseSpread(2));
+        session.setReversals(true);
+        QCOMPARE(session.dealtReading(), dealt);
+        QCOMPARE(session.dealtSpread().code, 6);
+        QCOMPARE(session.openPosition(13).card, int(dealt.cards[13])); // Zodiac has 13
     }
 
     void positionsOutsideTheSpreadOpenNothing() {

@@ -74,7 +74,7 @@ class TestSoak : public QObject {
             for (int n = 1; n <= spread->positions(); ++n)
                 f->openPosition(n);
             QVERIFY(f->form5());
-            QVERIFY(!f->form5()->Text5->text().isEmpty());
+            QVERIFY(!cardBox(f->form5(), "Text5")->text().isEmpty());
             f->Card_Lookup(cycle % 78 + 1);
             triggerAction(f, "Print_Reading");
             f->form5()->close();

@@ -193,9 +193,9 @@ QString writeAll(const Targets &t) {
     };
     for (const content::CursorTheme &theme : content::cursorThemes()) {
         const auto *recipe = std::find_if(std::begin(cursorRecipes), std::end(cursorRecipes),
-                                          [&](const auto &r) { return r.first == theme.menuName; });
+                                          [&](const auto &r) { return r.first == theme.id; });
         if (recipe == std::end(cursorRecipes))
-            return QStringLiteral("no drawing for the cursor theme %1").arg(qs(theme.menuName));
+            return QStringLiteral("no drawing for the cursor theme %1").arg(qs(theme.id));
         if (!writeBytes(data.filePath(qs(theme.file)), recipe->second()))
             return QStringLiteral("cannot write %1").arg(qs(theme.file));
     }

@@ -465,9 +465,9 @@ std::vector<Track> allTracks() {
     std::vector<Track> tracks;
     for (const content::Track &t : content::tracks()) {
         const auto *recipe = std::find_if(std::begin(kRecipes), std::end(kRecipes),
-                                          [&](const auto &r) { return r.first == t.menuName; });
+                                          [&](const auto &r) { return r.first == t.id; });
         if (recipe == std::end(kRecipes))
-            throw std::runtime_error("no recipe for the track " + std::string(t.menuName));
+            throw std::runtime_error("no recipe for the track " + std::string(t.id));
         PieceRecipe piece = recipe->second();
         piece.title = std::string(t.caption); // the module's title is the menu's caption
         tracks.push_back({std::string(t.caption), std::string(t.file), std::move(piece)});
