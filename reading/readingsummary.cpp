@@ -20,7 +20,9 @@ constexpr int kCardsToInterpret = 3;
 // - Major Arcana (22 of 78, 0.28 expected a card; spreads of 3, 5, 7, 8, 9,
 //   10, 13): a large share from 3, 4, 4, 5, 5, 6, 7 (2.0 to 9.4 %); none from
 //   7 cards on (8.8 % at 7, 18 % at 5); a small share as 1 of 13 (6.4 %).
-// - Reversals (even odds): none or all from 5 cards on (3.1 %; 12.5 % at 3).
+// - Reversals (even odds): none or all from 5 cards on (3.1 %; 12.5 % at 3);
+//   few or most as 1 or 6 of 7, 1 or 7 of 8, 2 or 7 of 9, 2 or 8 of 10, 3 or
+//   10 of 13 (3.5 to 9.0 %).
 // Suits, court cards and numbers are weighed among the m Minor cards only
 // (56: 14 to a suit, 16 courts, 4 of each number), whatever the Majors:
 // - a suit leads with 3 of m = 3, 4 of 4..5, 5 of 6..8, 6 of 9..11, 7 of
@@ -36,7 +38,6 @@ constexpr double kByChance = 0.1;
 
 constexpr int kMinors = content::kCardCount - content::kMajorCount;
 constexpr int kCourts = 4 * content::kSuitCount;
-constexpr int kPips = kMinors - kCourts;
 
 double choose(int n, int k) {
     if (k < 0 || k > n)
