@@ -1,7 +1,8 @@
 // The reading summary's rows. Meanings are the traditional ones: the Major
 // Arcana for the larger forces of a life, the suits for their elements, court
 // cards for people, the numbers of the pips from beginnings to completion.
-// Each row states its count first, so a reader can check it against the table.
+// A row that counts states its count first, so a reader can check it against
+// the table; the rows whose key ends in "Count" state nothing else.
 #include "content/summary.h"
 
 namespace content {
@@ -12,12 +13,13 @@ using enum SummaryKey;
 constexpr SummaryText kSummary[] = {
     {Heading, 0, "Reading Summary"},
 
+    {MajorCount, 0, "Major Arcana: {count} of {cards}."},
     {MajorNone, 0, "Major Arcana: {count} of {cards}. The matter rests in everyday affairs, "
                    "and how it turns out lies largely in your own hands."},
     {MajorFew, 0, "Major Arcana: {count} of {cards}, a small share. Daily concerns lead; the "
                   "larger forces of your life stay in the background."},
-    {MajorUsual, 0, "Major Arcana: {count} of {cards}, about the usual share. Everyday concerns "
-                    "and the larger themes of your life both play their part."},
+    {MajorSome, 0, "Major Arcana: {count} of {cards}. Everyday concerns and the larger themes "
+                   "of your life both play their part."},
     {MajorMany, 0, "Major Arcana: {count} of {cards}, a large share. Important lessons and "
                    "turning points are at work, some of them beyond your control."},
     {MajorAll, 0, "Major Arcana: {count} of {cards}, every card. The reading speaks of deep "
@@ -30,6 +32,15 @@ constexpr SummaryText kSummary[] = {
     {SuitCount, 2, "Swords, the suit of air: {count}"},
     {SuitCount, 3, "Pentacles, the suit of earth: {count}"},
 
+    {SuitMissing, 0, "No Batons: fire is absent. Drive and enterprise play little part in the "
+                     "matter as it stands."},
+    {SuitMissing, 1, "No Cups: water is absent. The matter turns on other things than love "
+                     "and the bonds between people."},
+    {SuitMissing, 2, "No Swords: air is absent. Little in the matter calls for argument or "
+                     "hard decisions."},
+    {SuitMissing, 3, "No Pentacles: earth is absent. Money, work and material needs play "
+                     "little part in the matter."},
+
     {SuitLeads, 0, "Batons lead with {count}: fire is strong. Energy, drive and ambition carry "
                    "the matter; take care not to rush it."},
     {SuitLeads, 1, "Cups lead with {count}: water is strong. Feelings, love and the bonds "
@@ -38,23 +49,32 @@ constexpr SummaryText kSummary[] = {
                    "shape the matter, and worry or conflict may come with them."},
     {SuitLeads, 3, "Pentacles lead with {count}: earth is strong. Work, money, the home and "
                    "practical needs are the ground of the matter."},
-    {NoSuitLeads, 0, "No single suit leads: no one element outweighs the others."},
 
-    {SuitMissing, 0, "No Batons: fire is missing. Drive may be low just now, or action is "
-                     "not what the matter needs."},
-    {SuitMissing, 1, "No Cups: water is missing. Feelings may be held back or left out of "
-                     "the matter."},
-    {SuitMissing, 2, "No Swords: air is missing. The matter may call for clearer thinking "
-                     "and plainer words, or holds little conflict."},
-    {SuitMissing, 3, "No Pentacles: earth is missing. Practical and material concerns play "
-                     "little part, or need more of your attention."},
+    // The pairs as the elements meet: fire and air feed each other, as do
+    // water and earth; fire and water oppose each other, as do air and earth.
+    {SuitsTie, 0, "Batons and Cups tie with {count} each: fire and water, elements that "
+                  "oppose each other. Drive and feeling pull apart; the matter asks you to "
+                  "reconcile them."},
+    {SuitsTie, 1, "Batons and Swords tie with {count} each: fire and air, elements that feed "
+                  "each other. Ideas turn quickly into action; think before you strike."},
+    {SuitsTie, 2, "Batons and Pentacles tie with {count} each: fire and earth. Drive meets "
+                  "practical need, and ambition has ground to build on if you are patient."},
+    {SuitsTie, 3, "Cups and Swords tie with {count} each: water and air. Heart and head both "
+                  "speak in the matter; hear each before you decide."},
+    {SuitsTie, 4, "Cups and Pentacles tie with {count} each: water and earth, elements that "
+                  "feed each other. Love and practical care go hand in hand."},
+    {SuitsTie, 5, "Swords and Pentacles tie with {count} each: air and earth, elements that "
+                  "oppose each other. Plans and practical limits pull apart; test ideas "
+                  "against the facts."},
+    {SuitsEven, 0, "The four suits stand evenly: no one element outweighs the others."},
 
+    {CourtsCount, 0, "Court cards: {count}."},
     {CourtsNone, 0, "Court cards: {count}. The matter turns on events and your own choices "
                     "more than on other people."},
     {CourtsSome, 0, "Court cards: {count}. Other people, or sides of your own character, "
                     "take part in the matter."},
-    {CourtsMany, 0, "Court cards: {count}, many. Several people have a hand in the matter; "
-                    "keep your own voice among theirs."},
+    {CourtsMany, 0, "Court cards: {count}, a large share. Other people have a strong hand in "
+                    "the matter; keep your own voice among theirs."},
 
     {NumberRepeats, 1, "Aces: {count}. Ones stand for beginnings: new energy, a fresh start "
                        "and an opening to take."},
@@ -77,11 +97,14 @@ constexpr SummaryText kSummary[] = {
     {NumberRepeats, 10, "Tens: {count}. Tens stand for completion: a cycle fulfilled, and "
                         "an ending that makes room for the next."},
 
+    {ReversedCount, 0, "Reversed: {count} of {cards}."},
     {ReversedNone, 0, "Reversed: {count} of {cards}. Every card stands upright; the energies "
                       "of the reading flow openly."},
+    {ReversedFew, 0, "Reversed: {count} of {cards}, only a few. Most of the reading flows "
+                     "openly; where a card lies reversed, look for what holds back."},
     {ReversedSome, 0, "Reversed: {count} of {cards}. Where a card lies reversed, look for "
                       "delay, a block, or a lesson to work out within."},
-    {ReversedMost, 0, "Reversed: {count} of {cards}, more than half. Much is held back or "
+    {ReversedMost, 0, "Reversed: {count} of {cards}, a large share. Much is held back or "
                       "turned inward; patience and reflection serve you now."},
     {ReversedAll, 0, "Reversed: {count} of {cards}, every card. The matter is blocked or "
                      "delayed for now and asks for inner work first."},

@@ -10,10 +10,12 @@ namespace content {
 
 enum class SummaryKey {
     Heading,
-    // The share of Major Arcana cards, with a 78-card deal.
+    // The share of Major Arcana cards. MajorCount states it without reading
+    // anything into it.
+    MajorCount,
     MajorNone,
     MajorFew,
-    MajorUsual,
+    MajorSome,
     MajorMany,
     MajorAll,
     MajorOnlyDeck, // dealt from the 22-card deck, which holds nothing else
@@ -21,13 +23,20 @@ enum class SummaryKey {
     SuitCount,
     SuitLeads,
     SuitMissing,
-    NoSuitLeads,
+    // Per pair of suits tied at the top: index 0..5 (Batons and Cups, Batons
+    // and Swords, Batons and Pentacles, Cups and Swords, Cups and Pentacles,
+    // Swords and Pentacles).
+    SuitsTie,
+    SuitsEven,
+    CourtsCount,
     CourtsNone,
     CourtsSome,
     CourtsMany,
     // Per number: index 1..10 (Aces .. Tens).
     NumberRepeats,
+    ReversedCount,
     ReversedNone,
+    ReversedFew,
     ReversedSome,
     ReversedMost,
     ReversedAll,

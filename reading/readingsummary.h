@@ -1,7 +1,9 @@
 #pragma once
 // The reading summary: what the cards of a laid-out spread add up to (Major
 // Arcana, suits, court cards, repeated numbers, reversals), and the lines that
-// say so, each one row of the summary table with its counts filled in.
+// say so, each one row of the summary table with its counts filled in. A line
+// reads a meaning into a count only where the count is far from what chance
+// deals; otherwise it states the count, or says nothing of a count of none.
 #include "content/catalogue.h"
 #include "content/summary.h"
 #include "reading/readingstate.h"
@@ -33,8 +35,9 @@ struct SummaryLine {
     std::string text;
 };
 // The summary in groups (Major Arcana; suits; court cards; numbers;
-// reversals), each a list of lines. Suits, court cards and numbers speak only
-// of a 78-card deal.
+// reversals), each a list of lines; a group with nothing to say is left out.
+// Suits, court cards and numbers speak only of the Minor cards of a 78-card
+// deal. Spreads of one or two cards get their counts alone.
 std::vector<std::vector<SummaryLine>> summaryLines(const SpreadCounts &counts);
 
 // A row's text with "{count}" and "{cards}" filled in.

@@ -284,8 +284,12 @@ class TestAppInfo : public QObject {
         session.setDeck(Deck::FullDeck);
         session.deal();
         QCOMPARE(prog().window("Summary"), w.data());
-        QVERIFY(body().startsWith("Major Arcana: 10 of 10, every card."));
-        QVERIFY(body().contains("Court cards: 0."));
+        // Ten Majors of the 78 cards: no suit, court or number line speaks of
+        // the Minor cards that are not there.
+        QCOMPARE(body(), QString("Major Arcana: 10 of 10, every card. The reading speaks of deep "
+                                 "change and lasting lessons rather than passing events.\n\n"
+                                 "Reversed: 5 of 10. Where a card lies reversed, look for delay, "
+                                 "a block, or a lesson to work out within."));
 
         main->Command20_Click();
         flushDeletes();

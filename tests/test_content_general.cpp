@@ -4,6 +4,7 @@
 #include "content/lifearea.h"
 #include "content/printed.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 #include <algorithm>
 #include <map>
@@ -119,6 +120,36 @@ QString shapeFault(int card, std::string_view t) {
         return QStringLiteral("prints with its printed wordings as %1 lines, not 5..7")
             .arg(printed);
     return {};
+}
+
+// What a text says before its reversed part: all of it when it has none.
+std::string_view uprightPart(std::string_view t) {
+    const size_t at = t.find("REVERSE");
+    if (at == std::string_view::npos)
+        return t;
+    const size_t stop = t.rfind('.', at);
+    return t.substr(0, stop == std::string_view::npos ? 0 : stop + 1);
+}
+
+bool matches(const QRegularExpression &pattern, std::string_view t) {
+    return pattern.match(QString::fromLatin1(t.data(), qsizetype(t.size()))).hasMatch();
+}
+// A sentence that opens on a command ("SAY YES TO THE OFFER."), and a menu of
+// three or more things that may happen ("A JOURNEY, A LETTER OR A VISIT").
+bool commands(std::string_view t) {
+    static const QRegularExpression command(QStringLiteral(
+        R"((?:^|\.\s+)(?:DO NOT|DON'T|NEVER|TAKE|SAY|GIVE|LET|KEEP|MAKE|BE|ASK|TRUST|)"
+        R"(LOOK|PUT|STOP|GO|THINK|SET|ENJOY|INVITE|GATHER|BRACE|MIX|STEP|USE|ARGUE|)"
+        R"(PICK|LISTEN|ACCEPT|NAME|TELL|CUT|SEE|FOLLOW|PROTECT|HONOR|START|SAVOR|)"
+        R"(KNOCK|BEWARE|TREAT|WRITE|ANSWER|MEET|CHECK|EXPECT|WAIT|HOLD|SPEAK|)"
+        R"(GRIEVE|OFFER|DECIDE|CHOOSE|PLANT|FINISH|AVOID|SHARE|REST|SEEK|LEARN|)"
+        R"(BUILD|COUNT|LOCK|READ|PREPARE|LEAVE|FORGIVE|SIGN|SPEND|SAVE|PRACTICE)\b)"));
+    return matches(command, t);
+}
+bool offersAMenu(std::string_view t) {
+    static const QRegularExpression menu(QStringLiteral(
+        R"(\bAN? [A-Z'-]+(?: [A-Z'-]+)?(?:, AN? [A-Z'-]+(?: [A-Z'-]+)?)+,? OR AN? \w)"));
+    return matches(menu, t);
 }
 
 template <typename F> void forEachWritten(F f) {
@@ -267,6 +298,37 @@ class TestContentGeneral : public QObject {
             if (marked > 1)
                 faults << where(card) +
                               QStringLiteral(": %1 sentences begin a reversed part").arg(marked);
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
+    // A general text shows alike under an upright and a reversed card, so
+    // what it says before its reversed part describes the card and suggests:
+    // a command there would read as advice to a reversed card too. And it
+    // speaks of the card's meaning, not of a menu of events that might happen.
+    void meaningsRatherThanCommandsOrMenus() {
+        const struct {
+            const char *text;
+            bool command;
+            bool menu;
+        } samples[] = {
+            {"EVENTS MOVE YOUR WAY. SAY YES TO THE OFFER. REVERSED, THEY STALL.", true, false},
+            {"STOP PUSHING. REVERSED, YOU WAIT.", true, false},
+            {"IT FAVORS A PAUSE. REVERSED, STOP PUSHING AND DO NOT RUSH.", false, false},
+            {"IT MAY BRING A JOURNEY, A LETTER OR A VISIT.", false, true},
+            {"A JOB, A HOME, A BELIEF OR A LOVE BUILT ON A LIE FALLS.", false, true},
+            {"IT SPEAKS OF A JOURNEY OR A VISIT, AND OF A LETTER.", false, false},
+        };
+        for (const auto &c : samples) {
+            QVERIFY2(commands(uprightPart(c.text)) == c.command, c.text);
+            QVERIFY2(offersAMenu(c.text) == c.menu, c.text);
+        }
+        QStringList faults;
+        forEachWritten([&](int card, std::string_view t) {
+            if (commands(uprightPart(t)))
+                faults << where(card) + ": a command before the reversed part";
+            if (offersAMenu(t))
+                faults << where(card) + ": a menu of events";
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }

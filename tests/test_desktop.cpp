@@ -256,13 +256,13 @@ class TestDesktop : public QObject {
             clipped << clippedCaptions(&window);
         }
 
-        // The reading summary at its longest: four repeated numbers with a
-        // suit missing, and one suit leading with three missing, on the Zodiac.
+        // The reading summary at its longest, on the Zodiac: even suits with
+        // three numbers four times each, and one suit leading with three missing.
         reading::ReadingSession &session = t->program.session();
         SummaryWindow summary(session);
         session.setDeck(Deck::FullDeck);
         const std::array<int, 13> longest[] = {
-            {27, 41, 55, 28, 42, 56, 29, 43, 57, 30, 44, 58, 1},
+            {27, 41, 55, 69, 28, 42, 56, 70, 29, 43, 57, 71, 1},
             {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49},
         };
         for (const auto &cards : longest) {

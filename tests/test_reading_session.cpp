@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <string>
 
 using reading::ReadingSession;
 Q_DECLARE_METATYPE(Deck)
@@ -67,47 +68,85 @@ struct SummaryCase {
 
 // clang-format off
 const SummaryCase kSummaryCases[] = {
+    // One or two cards get their counts and nothing read into them: no
+    // "every card" line, no suits that are not there.
+    {"one Minor card", 4, Deck::FullDeck, true,
+     {41, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+     {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+     {{MajorCount, 0, 0}, {SuitCount, 1, 1}, {ReversedCount, 0, 1}}},
+    {"one Major card", 4, Deck::FullDeck, true,
+     {5, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52},
+     {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+     {{MajorCount, 0, 1}, {ReversedCount, 0, 1}}},
+    {"one card, 22 cards", 4, Deck::MajorArcana, true,
+     {5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13},
+     {1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+     {{MajorCount, 0, 1}, {ReversedCount, 0, 0}}},
+    // Three of three reversed happens one deal in eight: not read as blocked.
+    {"three Majors of three", 5, Deck::FullDeck, true,
+     {1, 2, 3, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32},
+     {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+     {{MajorAll, 0, 3}, {ReversedSome, 0, 3}}},
+    {"five cards with one Minor", 1, Deck::FullDeck, true,
+     {1, 2, 3, 4, 44, 5, 6, 7, 8, 9, 10, 11, 12},
+     {1, 1, 2, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
+     {{MajorMany, 0, 4}, {SuitCount, 1, 1}, {ReversedSome, 0, 1}}},
+    // Two Batons do not lead among five Minor cards, and 5 Majors of 10 are
+    // not a large share (one deal in nine has as many).
+    {"ten cards with two Batons", 2, Deck::FullDeck, true,
+     {1, 2, 3, 4, 5, 28, 35, 45, 60, 67, 6, 7, 8},
+     {1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 2, 2, 2},
+     {{MajorSome, 0, 5}, {SuitCount, 0, 2}, {SuitCount, 1, 1}, {SuitCount, 2, 1},
+      {SuitCount, 3, 1}, {CourtsSome, 0, 1}, {ReversedSome, 0, 4}}},
+    // Three Majors of 13 are no small share; two suits level at 3 of 10 Minor
+    // cards and three Sevens are what chance often deals.
+    {"thirteen with three Majors", 6, Deck::FullDeck, true,
+     {1, 2, 3, 33, 23, 30, 47, 41, 50, 61, 56, 66, 72},
+     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1},
+     {{MajorSome, 0, 3}, {SuitCount, 0, 3}, {SuitCount, 1, 3}, {SuitCount, 2, 2},
+      {SuitCount, 3, 2}, {CourtsSome, 0, 2}, {ReversedMost, 0, 10}}},
+    {"two-suit tie", 2, Deck::FullDeck, true,
+     {1, 2, 3, 4, 44, 45, 46, 58, 59, 60, 5, 6, 7},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2},
+     {{MajorSome, 0, 4}, {SuitCount, 1, 3}, {SuitCount, 2, 3}, {SuitsTie, 3, 3},
+      {ReversedNone, 0, 0}}},
     // Positions 11..13 lie outside the Celtic Cross: their Majors and
-    // reversals do not count.
-    {"no Major", 2, Deck::FullDeck, true,
-     {23, 27, 41, 55, 24, 30, 44, 60, 36, 50, 1, 2, 3},
+    // reversals do not count. No Pentacles among 10 Minor cards is not rare
+    // enough to name.
+    {"no Major, a suit leads", 2, Deck::FullDeck, true,
+     {23, 27, 28, 29, 30, 31, 42, 43, 57, 58, 1, 2, 3},
      {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2},
-     {{MajorNone, 0, 0}, {SuitCount, 0, 5}, {SuitCount, 1, 3}, {SuitCount, 2, 2},
-      {SuitCount, 3, 0}, {SuitLeads, 0, 5}, {SuitMissing, 3, 0}, {CourtsSome, 0, 2},
-      {NumberRepeats, 1, 3}, {ReversedSome, 0, 1}}},
+     {{MajorNone, 0, 0}, {SuitCount, 0, 6}, {SuitCount, 1, 2}, {SuitCount, 2, 2},
+      {SuitLeads, 0, 6}, {CourtsSome, 0, 1}, {ReversedFew, 0, 1}}},
+    {"missing suit, reversals off", 6, Deck::FullDeck, false,
+     {10, 27, 28, 29, 30, 31, 42, 44, 46, 48, 57, 59, 61},
+     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+     {{MajorFew, 0, 1}, {SuitCount, 0, 5}, {SuitCount, 1, 4}, {SuitCount, 2, 3},
+      {SuitMissing, 3, 0}, {CourtsNone, 0, 0}, {ReversalsOff, 0, 0}}},
+    {"even suits, repeated numbers", 6, Deck::FullDeck, true,
+     {1, 27, 41, 55, 69, 28, 42, 56, 70, 29, 43, 57, 71},
+     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2},
+     {{MajorFew, 0, 1}, {SuitCount, 0, 3}, {SuitCount, 1, 3}, {SuitCount, 2, 3},
+      {SuitCount, 3, 3}, {SuitsEven, 0, 3}, {CourtsNone, 0, 0}, {NumberRepeats, 1, 4},
+      {NumberRepeats, 2, 4}, {NumberRepeats, 3, 4}, {ReversedFew, 0, 1}}},
+    {"a suit leads, many courts", 10, Deck::FullDeck, true,
+     {6, 51, 52, 53, 54, 61, 47, 1, 2, 3, 4, 5, 7},
+     {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1},
+     {{MajorSome, 0, 1}, {SuitCount, 1, 1}, {SuitCount, 2, 5}, {SuitLeads, 2, 5},
+      {CourtsMany, 0, 4}, {ReversedMost, 0, 6}}},
+    {"three of a number", 7, Deck::FullDeck, true,
+     {8, 9, 31, 45, 59, 23, 37, 65, 1, 2, 3, 4, 5},
+     {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1},
+     {{MajorSome, 0, 2}, {SuitCount, 0, 2}, {SuitCount, 1, 2}, {SuitCount, 2, 1},
+      {SuitCount, 3, 1}, {CourtsSome, 0, 3}, {NumberRepeats, 5, 3}, {ReversedSome, 0, 4}}},
     {"all Majors, 78 cards", 2, Deck::FullDeck, true,
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
      {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
-     {{MajorAll, 0, 10}, {SuitCount, 0, 0}, {SuitCount, 1, 0}, {SuitCount, 2, 0},
-      {SuitCount, 3, 0}, {CourtsNone, 0, 0}, {ReversedAll, 0, 10}}},
+     {{MajorAll, 0, 10}, {ReversedAll, 0, 10}}},
     {"22 cards", 2, Deck::MajorArcana, true,
      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
      {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 1, 1},
      {{MajorOnlyDeck, 0, 10}, {ReversedSome, 0, 5}}},
-    {"missing suit, repeated numbers, no leader", 2, Deck::FullDeck, true,
-     {33, 47, 75, 28, 42, 70, 1, 22, 65, 39, 2, 3, 4},
-     {2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1},
-     {{MajorFew, 0, 2}, {SuitCount, 0, 2}, {SuitCount, 1, 3}, {SuitCount, 2, 0},
-      {SuitCount, 3, 3}, {NoSuitLeads, 0, 0}, {SuitMissing, 2, 0}, {CourtsSome, 0, 2},
-      {NumberRepeats, 2, 3}, {NumberRepeats, 7, 3}, {ReversedMost, 0, 6}}},
-    {"many courts, reversals off", 6, Deck::FullDeck, false,
-     {23, 37, 51, 65, 2, 3, 4, 5, 6, 7, 27, 41, 28},
-     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
-     {{MajorUsual, 0, 6}, {SuitCount, 0, 3}, {SuitCount, 1, 2}, {SuitCount, 2, 1},
-      {SuitCount, 3, 1}, {SuitLeads, 0, 3}, {CourtsMany, 0, 4}, {ReversalsOff, 0, 0}}},
-    // Five cards are enough to weigh missing suits.
-    {"many Majors", 1, Deck::FullDeck, true,
-     {1, 2, 3, 23, 41, 4, 5, 6, 7, 8, 9, 10, 11},
-     {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
-     {{MajorMany, 0, 3}, {SuitCount, 0, 1}, {SuitCount, 1, 1}, {SuitCount, 2, 0},
-      {SuitCount, 3, 0}, {NoSuitLeads, 0, 0}, {SuitMissing, 2, 0}, {SuitMissing, 3, 0},
-      {CourtsSome, 0, 1}, {ReversedNone, 0, 0}}},
-    // One card leads nothing and leaves suits missing by arithmetic alone.
-    {"one card", 4, Deck::FullDeck, true,
-     {41, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-     {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-     {{MajorNone, 0, 0}, {SuitCount, 0, 0}, {SuitCount, 1, 1}, {SuitCount, 2, 0},
-      {SuitCount, 3, 0}, {CourtsNone, 0, 0}, {ReversedAll, 0, 1}}},
 };
 // clang-format on
 
@@ -331,7 +370,7 @@ class TestReadingSession : public QObject {
     }
 
     // The summary of fixed deals: each line is the table's row for what the
-    // cards add up to, with the count filled in.
+    // cards add up to, with the count filled in, and no other line.
     void summaryOfFixedDeals_data() {
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(kSummaryCases)); ++i)
@@ -371,20 +410,34 @@ class TestReadingSession : public QObject {
     // Every row the summary can ask for is in the table, and the suit rows
     // name each suit as the catalogue's cards do.
     void everySummaryRowExists() {
-        for (SummaryKey key : {Heading, MajorNone, MajorFew, MajorUsual, MajorMany, MajorAll,
-                               MajorOnlyDeck, NoSuitLeads, CourtsNone, CourtsSome, CourtsMany,
-                               ReversedNone, ReversedSome, ReversedMost, ReversedAll, ReversalsOff})
+        for (SummaryKey key :
+             {Heading,     MajorCount,   MajorNone,     MajorFew,      MajorSome,
+              MajorMany,   MajorAll,     MajorOnlyDeck, SuitsEven,     CourtsCount,
+              CourtsNone,  CourtsSome,   CourtsMany,    ReversedCount, ReversedNone,
+              ReversedFew, ReversedSome, ReversedMost,  ReversedAll,   ReversalsOff})
             QVERIFY(!content::summaryText(key).empty());
-        for (int suit = 0; suit < content::kSuitCount; ++suit) {
-            // "23 - King of Batons": the suit's name closes its King's name.
+        // "23 - King of Batons": the suit's name closes its King's name.
+        auto suitName = [](int suit) {
             const std::string_view king =
                 content::cardEntry(content::kFirstMinor + suit * content::kCardsPerSuit)
                     ->numberName;
-            const std::string_view name = king.substr(king.rfind(' ') + 1);
+            return king.substr(king.rfind(' ') + 1);
+        };
+        int pair = 0;
+        for (int suit = 0; suit < content::kSuitCount; ++suit) {
             for (SummaryKey key : {SuitCount, SuitLeads, SuitMissing})
-                QVERIFY2(content::summaryText(key, suit).find(name) != std::string_view::npos,
-                         king.data());
+                QVERIFY2(content::summaryText(key, suit).find(suitName(suit)) !=
+                             std::string_view::npos,
+                         suitName(suit).data());
+            // A tie names its two suits in the order of the pairs.
+            for (int other = suit + 1; other < content::kSuitCount; ++other, ++pair) {
+                const std::string_view tie = content::summaryText(SuitsTie, pair);
+                QVERIFY2(tie.starts_with(std::string(suitName(suit)) + " and " +
+                                         std::string(suitName(other))),
+                         tie.data());
+            }
         }
+        QVERIFY(content::summaryText(SuitsTie, pair).empty());
         for (int number = 1; number <= 10; ++number)
             QVERIFY(!content::summaryText(NumberRepeats, number).empty());
         QVERIFY(content::summaryText(NumberRepeats, 11).empty());
