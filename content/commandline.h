@@ -17,7 +17,7 @@ inline constexpr std::string_view kHelp =
     "                  .. Card78 in any picture format (BMP, PNG, JPEG, ...); a\n"
     "                  card without a picture there keeps the built-in one\n"
     "  -h, --help      show this help and exit\n"
-    "  -v, --version   show the version, copyright and licence and exit\n"
+    "  -v, --version   show the version, copyright and license and exit\n"
     "\n"
     "Qt's standard options are accepted too, among them -platform NAME,\n"
     "-display DISPLAY and -qwindowtitle TITLE.\n"

@@ -1,5 +1,15 @@
 #include "content/infowindows.h"
 
+#include "content/composed.h"
+#include "content/datafiles.h"
+#include "content/identity.h"
+#include "content/installpaths.h"
+#include "content/tracks.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace content {
 namespace {
 
@@ -30,72 +40,143 @@ constexpr std::string_view kFaq[] = {
 
 // GD4: program history.
 constexpr std::string_view kHistoryHeading[] = {"History of Corvan Tarot - The Ostrane Arcane"};
-constexpr std::string_view kHistory[] = {
-    "Corvan Tarot - The Ostrane Arcane was written by the Velwyn developers as a "
-    "tarot reader for one person at home. Its card pictures, animations and "
-    "cursors are drawn by the program's own artwork tool, so it needs no one's "
-    "leave to show them. Version 7.0 is the Velwyn Edition; every revision is kept in the "
-    "history of its source. Tell a friend who reads the cards about it.",
-};
+constexpr TextBuilder history() {
+    TextBuilder t;
+    t << "Corvan Tarot - The Ostrane Arcane was written by the Velwyn developers as a "
+         "tarot reader for one person at home. Its card pictures, animations and "
+         "cursors are drawn by the program's own artwork tool, so it needs no one's "
+         "leave to show them. Version "
+      << identity::version
+      << " is the Velwyn Edition; every revision is kept in the history of its source. Tell a "
+         "friend who reads the cards about it.";
+    return t;
+}
 constexpr std::string_view kDecksAndSpreads[] = {
     "Corvan Tarot may be played with either the 22 Major Arcane deck or the full 78 card "
     "deck including the Minor Arcane.  There are eleven popular spreads to use for reading "
     "the cards.  These spreads include the Star Spread, Celtic Cross, French Cross, Daily "
     "and Weekly Horoscopes, Question / Answer, Planetary Spread, Consequences Spread, three "
     "and nine card card Past, Present Future Spreads, and the famous Zodiac Spread.  It is "
-    "also possible to select individual cards at random from the pull down menu.",
+    "also possible to choose any single card from the Cards menu and read it on its own.",
 };
 constexpr std::string_view kProfessionalUse[] = {
     "Professional card readers, those who read for callers over the telephone "
     "among them, can lay out any of the eleven spreads in a moment and print the "
-    "whole reading for a client. Corvan Tarot serves their daily work as well as "
-    "the beginner at home.",
+    "whole reading for a client or save it as a document. Corvan Tarot serves their daily "
+    "work as well as the beginner at home.",
 };
 
 // Form21: problem analysis.
 constexpr std::string_view kProblemHeading[] = {"Problem Analysis"};
-constexpr std::string_view kProblems[] = {
-    "1. Pictures ugly - Set the display scaling to 100% or 200%.",
-    "2. Screen is too big or too small - Adjust display settings.",
-    "Open the desktop's Settings, Displays. Choose a resolution of",
-    "800 x 600 or more and a scale at which the window fits.  Apply.",
-    "3. Can not hear music - Check volume, cables, power to speakers.",
-    "In the desktop's sound settings, check the volume and the output device.",
-    "Be sure all program elements listed under Program Contents are",
-    "in /usr/share/games/velwyn.",
-};
+constexpr TextBuilder problems() {
+    TextBuilder t;
+    t << "1. Pictures ugly - Set the display scaling to 100%, 150% or 200%.\n"
+         "2. Screen is too big or too small - Adjust display settings.\n"
+         "Open the desktop's Settings, Displays. Choose a resolution of\n"
+         "800 x 600 or more and a scale at which the window fits.  Apply.\n"
+         "3. Can not hear music - Check volume, cables, power to speakers.\n"
+         "In the desktop's sound settings, check the volume and the output device.\n"
+         "Be sure all program elements listed under Program Contents are\n"
+         "in "
+      << installpaths::packageData << ", or in " << installpaths::ownData
+      << " below the folder of an installation of your own.";
+    return t;
+}
 
 // Form2: program contents.
 constexpr std::string_view kFilesHeading[] = {"This program uses the following files: "};
-constexpr std::string_view kFiles[] = {
-    "velwyn",
-    "Blue.ani, Lace.ani, NORMAL01.cur",
-    "Title1.gif  -  Title2.gif",
-    "Candle7.gif - Candle8.gif",
-    "Title1@2x.gif  -  Title2@2x.gif",
-    "Candle7@2x.gif - Candle8@2x.gif",
-    "Card1.BMP  -  Card78.BMP",
-    "2.mod, Alonesh.it, Luna1.xm, Night1.xm, night3.xm, night9.xm, night19.xm, Whenange.xm",
-};
+// Names compared as a reader sorts them: letters without case, numbers by value.
+constexpr bool readerOrder(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            long x = 0, y = 0;
+            for (; i < a.size() && digit(a[i]); ++i)
+                x = x * 10 + (a[i] - '0');
+            for (; j < b.size() && digit(b[j]); ++j)
+                y = y * 10 + (b[j] - '0');
+            if (x != y)
+                return x < y;
+        } else if (lower(a[i]) != lower(b[j])) {
+            return lower(a[i]) < lower(b[j]);
+        } else {
+            ++i, ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
+
+// What follows the last full stop of a file name.
+constexpr std::string_view extension(std::string_view name) {
+    const size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+}
+
+// Writes the names in the reader's order, separated by commas.
+template <typename Names> constexpr void writeSorted(TextBuilder &t, Names names) {
+    std::sort(names.begin(), names.end(), readerOrder);
+    bool first = true;
+    for (std::string_view name : names) {
+        t << (first ? "" : ", ") << name;
+        first = false;
+    }
+}
+
+// The cursor files of the manifest.
+constexpr auto kCursorFiles = [] {
+    constexpr auto isCursor = [](std::string_view name) {
+        return extension(name) == "ani" || extension(name) == "cur";
+    };
+    std::array<std::string_view,
+               std::count_if(datafiles::all.begin(), datafiles::all.end(), isCursor)>
+        cursors{};
+    std::copy_if(datafiles::all.begin(), datafiles::all.end(), cursors.begin(), isCursor);
+    return cursors;
+}();
+
+// The program and every data file of the manifest, a kind to a line: the
+// cursors, the animation pairs, the run of card pictures, the music.
+constexpr TextBuilder fileList() {
+    TextBuilder t;
+    t << installpaths::program << "\n";
+    writeSorted(t, kCursorFiles);
+    t << "\n"
+      << datafiles::title1 << "  -  " << datafiles::title2 << "\n"
+      << datafiles::candle7 << " - " << datafiles::candle8 << "\n"
+      << datafiles::title1Sharp << "  -  " << datafiles::title2Sharp << "\n"
+      << datafiles::candle7Sharp << " - " << datafiles::candle8Sharp << "\n"
+      << datafiles::cards.front() << "  -  " << datafiles::cards.back() << "\n";
+    writeSorted(t, datafiles::madeByCompose);
+    return t;
+}
 constexpr std::string_view kMissingFiles[] = {
     "If any files are missing, please contact the author:"};
-constexpr std::string_view kContact[] = {"See README.md in the program's source folder"};
+constexpr std::string_view kContact[] = {"The bug tracker of your distribution"};
 
 // Form19: installation.
 constexpr std::string_view kInstallHeading[] = {"Installation Instructions"};
-constexpr std::string_view kInstall[] = {
-    "1.  Install the velwyn Debian package with your package manager; it puts all the program "
-    "files in place.",
-    "2.  Open Corvan Tarot from the Games section of your desktop's menu, or type velwyn in a "
-    "terminal.",
-    "Optional:  You may add Corvan Tarot to your desktop's favorites if you desire. ",
-};
+constexpr TextBuilder install() {
+    TextBuilder t;
+    t << "1.  Install the two Debian packages " << installpaths::programPackage << " and "
+      << installpaths::dataPackage
+      << " with your package manager; make package builds both from the source.\n"
+         "2.  Open Corvan Tarot from the Games section of your desktop's menu, or type "
+      << installpaths::program
+      << " in a terminal.\n"
+         "Optional:  You may add Corvan Tarot to your desktop's favorites if you desire. ";
+    return t;
+}
 
 // RHelp: how to read the cards.
 constexpr std::string_view kHelpHeading[] = {"  Use the following steps to read your cards:"};
+// Steps 1, 7 and 8 and the note below tell what this program does: the deck
+// may be changed at any time and counts from the next deal, and a reading can
+// be printed, saved as a document or copied until the next deal.
 constexpr std::string_view kHelpSteps[] = {
-    "1. Select the card deck you want to use.  The card deck can be changed only when the "
-    "cards are not layed out for reading.",
+    "1. Select the card deck you want to use.  The card deck can be changed at any time; "
+    "the change counts from the next deal.",
     "2. Select the card spread you want to use. The card spread can be changed only when the "
     "cards are not layed out for reading.",
     "3.Think about the problem, question or situation you want to know about.  You may write "
@@ -105,10 +186,10 @@ constexpr std::string_view kHelpSteps[] = {
     "sequence that the cards should be read.  To read a card, press the card command button.  "
     "These buttons are labelled 1st, 2nd, 3rd etc.",
     "6. After you read the card, click its text to return to the card spread.",
-    "7.  If you want to print the reading, you must print it before you press the \"End "
-    "Reading\" command button.",
-    "8. The reading is destroyed when the \"End Reading\" command button is pushed.  The "
-    "reading can not be recovered.",
+    "7.  If you want to print the reading, save it as a PDF document or copy it, you can do so "
+    "until the next deal, also after you press the \"End Reading\" command button.",
+    "8. The reading is cleared from the table when the \"End Reading\" command button is "
+    "pushed, and destroyed at the next deal.  The reading can not be recovered then.",
 };
 constexpr std::string_view kTechnique[] = {
     "Reading Technique: -   As you read the cards, think about the card's name, number and "
@@ -116,30 +197,66 @@ constexpr std::string_view kTechnique[] = {
     "of the card to your situation or question.     ",
 };
 constexpr std::string_view kNotSaved[] = {
-    "Note: Readings can not be saved. This is for a reason - The reading is really only "
+    "Note: The program keeps no reading. This is for a reason - The reading is really only "
     "effective for the moment.  The impact of the reading and your interpretation is relevant "
     "to time and space.  The same question, same spread and same cards next week will not "
-    "have the same meaning to you. Therefore, if you want a copy, print the reading before "
-    "you clear the table.",
+    "have the same meaning to you. Therefore, if you want a copy, print or save the reading "
+    "before the next deal.",
 };
 
 // GD2: credits. All music was composed and rendered by the project's own tool.
 constexpr std::string_view kCreditsHeading[] = {"Credits"};
-constexpr std::string_view kProduct[] = {
-    "Corvan Tarot - The Ostrane Arcane  Version 7.0",
-    "Velwyn Edition (c) the Velwyn developers",
-};
+constexpr TextBuilder product() {
+    TextBuilder t;
+    t << "Corvan Tarot - The Ostrane Arcane  Version " << identity::version
+      << "\nVelwyn Edition (c) the Velwyn developers";
+    return t;
+}
 constexpr std::string_view kDeck[] = {
     "The Ostrane Arcane deck by the Velwyn artwork tool",
     "Card pictures (c) the Velwyn developers",
 };
 constexpr std::string_view kMusicHeading[] = {"Music Selections:"};
-constexpr std::string_view kAndante[] = {"Andante"};
-constexpr std::string_view kWhenAngelsCry[] = {"When Angels Cry"};
-constexpr std::string_view kSoloNelVento[] = {"Solo nel Vento"};
-constexpr std::string_view kAngels[] = {"An Angel's Dream, Angelic Embrace"};
-constexpr std::string_view kCrystal[] = {"Crystal Eternity, Moon Goddess, Love Theme pt. ii"};
 constexpr std::string_view kComposer[] = {"Written and Performed by the Velwyn composer tool"};
+
+// The music credits, a line to a label: the tracks each line names, by menu
+// name and in the order shown. A track that no line names joins the last
+// line, so that every track of the table is credited.
+struct CreditPlace {
+    size_t line;
+    std::string_view track;
+};
+constexpr CreditPlace kCreditPlaces[] = {
+    {0, "Andante"},         {1, "When_Angels_Cry"},  {2, "Solo_nel_Vento"}, {3, "An_Angels_Dream"},
+    {3, "Angelic_Embrace"}, {4, "Crystal_Eternity"}, {4, "Moon_Goddess"},   {4, "Love_Theme"},
+};
+constexpr size_t kLastCreditLine = 4;
+
+constexpr std::string_view creditsName(const Track &track) {
+    return track.creditsName.empty() ? track.caption : track.creditsName;
+}
+
+template <size_t Line> constexpr TextBuilder creditLine() {
+    TextBuilder t;
+    bool first = true;
+    auto write = [&](const Track &track) {
+        t << (first ? "" : ", ") << creditsName(track);
+        first = false;
+    };
+    for (const CreditPlace &place : kCreditPlaces)
+        for (const Track &track : kTracks)
+            if (place.line == Line && place.track == track.id)
+                write(track);
+    if (Line == kLastCreditLine)
+        for (const Track &track : kTracks) {
+            bool placed = false;
+            for (const CreditPlace &place : kCreditPlaces)
+                placed = placed || place.track == track.id;
+            if (!placed)
+                write(track);
+        }
+    return t;
+}
 
 constexpr InfoColour R = InfoColour::Red;
 constexpr InfoColour O = InfoColour::LightOrange;
@@ -149,23 +266,23 @@ constexpr InfoLabel kFaqLabels[] = {
 };
 constexpr InfoLabel kGd4Labels[] = {
     {"Label3", 240, 360, 5895, 375, R, 9.75, true, kHistoryHeading},
-    {"Label1", 240, 960, 6015, 1215, O, 8.25, false, kHistory},
+    {"Label1", 240, 960, 6015, 1215, O, 8.25, false, Composed<history>::lines},
     {"Label2", 240, 2520, 5895, 1575, O, 8.25, false, kDecksAndSpreads},
     {"Label4", 240, 4440, 6015, 975, R, 8.25, false, kProfessionalUse},
 };
 constexpr InfoLabel kForm21Labels[] = {
     {"Label1", 240, 1320, 5775, 375, R, 13.5, true, kProblemHeading},
-    {"Label2", 240, 2520, 5775, 1815, O, 8.25, false, kProblems},
+    {"Label2", 240, 2520, 5775, 1815, O, 8.25, false, Composed<problems>::lines},
 };
 constexpr InfoLabel kForm2Labels[] = {
     {"Label2", 120, 720, 5655, 255, R, 9.75, true, kFilesHeading},
-    {"Label3", 1800, 1680, 3135, 2655, O, 9.75, false, kFiles},
+    {"Label3", 1800, 1680, 3135, 2655, O, 9.75, false, Composed<fileList>::lines},
     {"Label6", 120, 4680, 5655, 255, R, 9.75, true, kMissingFiles},
     {"Label5", 120, 5280, 5655, 255, R, 9.75, true, kContact},
 };
 constexpr InfoLabel kForm19Labels[] = {
     {"Label1", 480, 1800, 5055, 495, R, 13.5, true, kInstallHeading},
-    {"Label2", 840, 2520, 4455, 1815, O, 8.25, false, kInstall},
+    {"Label2", 840, 2520, 4455, 1815, O, 8.25, false, Composed<install>::lines},
 };
 constexpr InfoLabel kRHelpLabels[] = {
     {"Label1", 120, 120, 5535, 375, R, 9.75, false, kHelpHeading},
@@ -175,17 +292,17 @@ constexpr InfoLabel kRHelpLabels[] = {
 };
 constexpr InfoLabel kGd2Labels[] = {
     {"Label1", 480, 240, 4935, 495, R, 13.5, true, kCreditsHeading},
-    {"Label2", 480, 840, 4935, 495, O, 8.25, false, kProduct},
+    {"Label2", 480, 840, 4935, 495, O, 8.25, false, Composed<product>::lines},
     {"Label3", 480, 1560, 4935, 495, O, 8.25, false, kDeck},
     {"Label5", 480, 2280, 4935, 255, R, 8.25, true, kMusicHeading},
-    {"Label4", 480, 2760, 4935, 255, O, 8.25, true, kAndante},
+    {"Label4", 480, 2760, 4935, 255, O, 8.25, true, Composed<creditLine<0>>::lines},
     {"Label6", 480, 3000, 4935, 255, O, 8.25, true, kComposer},
-    {"Label7", 480, 3480, 4935, 255, O, 8.25, true, kWhenAngelsCry},
+    {"Label7", 480, 3480, 4935, 255, O, 8.25, true, Composed<creditLine<1>>::lines},
     {"Label8", 480, 3720, 4935, 255, O, 8.25, true, kComposer},
-    {"Label9", 480, 4200, 4935, 255, O, 8.25, true, kSoloNelVento},
+    {"Label9", 480, 4200, 4935, 255, O, 8.25, true, Composed<creditLine<2>>::lines},
     {"Label10", 480, 4440, 4935, 255, O, 8.25, true, kComposer},
-    {"Label11", 480, 4920, 4935, 255, O, 8.25, true, kAngels},
-    {"Label12", 480, 5160, 4935, 255, O, 8.25, true, kCrystal},
+    {"Label11", 480, 4920, 4935, 255, O, 8.25, true, Composed<creditLine<3>>::lines},
+    {"Label12", 480, 5160, 4935, 255, O, 8.25, true, Composed<creditLine<4>>::lines},
     {"Label13", 480, 5400, 4935, 255, O, 8.25, true, kComposer},
 };
 // The reading summary: its heading, and a body written from the reading.

@@ -1,7 +1,11 @@
 #pragma once
 // Captions and fixed texts of the program's windows, stored exactly as shown.
+#include "content/composed.h"
+#include "content/identity.h"
 #include "content/spreads.h"
+#include "content/tracks.h"
 
+#include <iterator>
 #include <string_view>
 
 namespace content {
@@ -10,22 +14,36 @@ inline constexpr std::string_view kProductCaption =
     "Corvan Tarot - The Ostrane Arcane - Velwyn Edition";
 inline constexpr std::string_view kCardWindowCaption = "Corvan Tarot - Velwyn Edition";
 
+// The edition and its version, as the title screen and the credits show it.
+constexpr TextBuilder editionLine() {
+    TextBuilder t;
+    t << "Velwyn Edition  Version " << identity::version;
+    return t;
+}
+// The composer's credit: as many pieces as the track table holds.
+constexpr TextBuilder musicCredit() {
+    TextBuilder t;
+    t << "the Velwyn composer tool, " << countWord(std::size(kTracks))
+      << " original pieces written for this program";
+    return t;
+}
+
 // Title screen.
 inline constexpr std::string_view kTitleLabel2 = "Corvan  Tarot - The  Ostrane  Arcane";
-inline constexpr std::string_view kTitleLabel1 = "Velwyn Edition  Version 7.0";
+inline constexpr std::string_view kTitleLabel1 = composed<editionLine>;
 // The credits: each part starts a new line of the scrolling box.
 inline constexpr std::string_view kCredits[] = {
     "Credits",
     "",
     "Corvan Tarot - The Ostrane Arcane",
-    "Velwyn Edition  Version 7.0",
+    kTitleLabel1,
     "",
     "Program written by the Velwyn developers",
     "",
     "Card deck, animations and cursors drawn by the Velwyn artwork tool",
     "",
     "Music Selections by:",
-    "the Velwyn composer tool, eight original pieces written for this program",
+    composed<musicCredit>,
     "",
     "Thank you for reading with us",
 };

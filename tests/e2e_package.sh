@@ -78,6 +78,12 @@ root=$work/root
 dpkg -x "$program" "$root"
 dpkg -x "$data" "$root"
 binary=$root/usr/games/velwyn
+# The folders the program's texts name to the user (the problem analysis names
+# the data folder) are where the packages put the program and its data.
+grep -aq /usr/share/games/velwyn "$binary" || fail "the program does not name its data folder"
+while read -r path; do
+    [ -e "$root$path" ] || fail "the program names $path, which the packages do not hold"
+done < <(grep -aoE '/usr/(games|share/games)(/[A-Za-z0-9._-]+)*' "$binary" | sort -u)
 # Debian's hardening: read-only relocations bound at start, stack protector,
 # fortified functions; no compiler notes, no symbols, no path of the build.
 readelf -lW "$binary" >"$work/segments"

@@ -1,12 +1,16 @@
-// The seven information windows: opening, bringing to the front, closing by a
+// The information windows: opening, bringing to the front, closing by a
 // click, the exit sequence, their layout and their fixed texts.
 #include "app/form88.h"
 #include "app/form99.h"
 #include "app/infowindow.h"
 #include "appfixture.h"
+#include "content/identity.h"
 #include "content/infowindows.h"
+#include "content/installpaths.h"
+#include "content/tracks.h"
 #include "platform/messagebox.h"
 #include "platform/twips.h"
+#include "platform/windowkit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +18,15 @@
 #include <QtTest>
 
 namespace {
-const QStringList kWindows = {"FAQ", "GD4", "Form21", "Form2", "Form19", "RHelp", "GD2"};
+// Every window of fixed texts in the table, so that one added there is
+// checked like the others.
+QStringList fixedWindows() {
+    QStringList names;
+    for (const content::InfoWindowRecord &w : content::infoWindows())
+        if (w.fixedTexts)
+            names << qs(w.name);
+    return names;
+}
 const QColor kRed(255, 0, 0);
 const QColor kLightOrange(255, 192, 128);
 
@@ -149,10 +161,9 @@ class TestAppInfo : public QObject {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("target"); // a label, or empty for the background
         QTest::addColumn<QPoint>("at");
-        for (const QString &name : kWindows) {
-            const QString heading = name == "GD4"     ? "Label3"
-                                    : name == "Form2" ? "Label2"
-                                                      : "Label1";
+        for (const QString &name : fixedWindows()) {
+            // The first label of a record is the window's heading.
+            const QString heading = qs(content::infoWindow(name.toStdString())->labels[0].name);
             QTest::newRow(qPrintable(name + " heading")) << name << heading << QPoint(3, 3);
             QTest::newRow(qPrintable(name + " background")) << name << QString() << QPoint(2, 2);
         }
@@ -225,18 +236,18 @@ class TestAppInfo : public QObject {
 
     void menuItemsOpenTheirWindows() {
         Form99 *main = prog().showMainWindow();
-        const std::pair<const char *, const char *> items[] = {{"Freq", "FAQ"},
-                                                               {"Program_History", "GD4"},
-                                                               {"Problem_Analysis", "Form21"},
-                                                               {"Program_List", "Form2"},
-                                                               {"Program_Installation", "Form19"},
-                                                               {"Program_Help_Text", "RHelp"},
-                                                               {"Credits", "GD2"}};
-        for (const auto &[item, window] : items) {
-            main->action(item)->trigger();
-            QWidget *w = prog().window(window);
-            QVERIFY2(w && w->isVisible(), item);
+        int items = 0;
+        for (const content::InfoWindowRecord &record : content::infoWindows()) {
+            if (record.menuName.empty())
+                continue;
+            QAction *item = main->action(qs(record.menuName));
+            QVERIFY2(item, record.menuName.data());
+            item->trigger();
+            QWidget *w = prog().window(qs(record.name));
+            QVERIFY2(w && w->isVisible(), record.menuName.data());
+            ++items;
         }
+        QCOMPARE(items, fixedWindows().size());
     }
 
     void exitSequenceClosesOpenOnes() {
@@ -328,17 +339,19 @@ class TestAppInfo : public QObject {
             "the cards.  These spreads include the Star Spread, Celtic Cross, French Cross, Daily "
             "and Weekly Horoscopes, Question / Answer, Planetary Spread, Consequences Spread, "
             "three and nine card card Past, Present Future Spreads, and the famous Zodiac Spread."
-            "  It is also possible to select individual cards at random from the pull down menu.");
+            "  It is also possible to choose any single card from the Cards menu and read it on "
+            "its own.");
         row("Form21", "Label1", "Problem Analysis");
         row("Form21", "Label2",
-            "1. Pictures ugly - Set the display scaling to 100% or 200%.\n"
+            "1. Pictures ugly - Set the display scaling to 100%, 150% or 200%.\n"
             "2. Screen is too big or too small - Adjust display settings.\n"
             "Open the desktop's Settings, Displays. Choose a resolution of\n"
             "800 x 600 or more and a scale at which the window fits.  Apply.\n"
             "3. Can not hear music - Check volume, cables, power to speakers.\n"
             "In the desktop's sound settings, check the volume and the output device.\n"
             "Be sure all program elements listed under Program Contents are\n"
-            "in /usr/share/games/velwyn.");
+            "in /usr/share/games/velwyn, or in share/velwyn below the folder of an installation "
+            "of your own.");
         row("Form2", "Label2", "This program uses the following files: ");
         row("Form2", "Label3",
             "velwyn\nBlue.ani, Lace.ani, NORMAL01.cur\nTitle1.gif  -  Title2.gif\n"
@@ -347,17 +360,18 @@ class TestAppInfo : public QObject {
             "2.mod, Alonesh.it, Luna1.xm, Night1.xm, night3.xm, night9.xm, night19.xm, "
             "Whenange.xm");
         row("Form2", "Label6", "If any files are missing, please contact the author:");
+        row("Form2", "Label5", "The bug tracker of your distribution");
         row("Form19", "Label1", "Installation Instructions");
         row("Form19", "Label2",
-            "1.  Install the velwyn Debian package with your package manager; it puts all the "
-            "program files in place.\n"
+            "1.  Install the two Debian packages velwyn and velwyn-data with your package "
+            "manager; make package builds both from the source.\n"
             "2.  Open Corvan Tarot from the Games section of your desktop's menu, or type velwyn "
             "in a terminal.\n"
             "Optional:  You may add Corvan Tarot to your desktop's favorites if you desire. ");
         row("RHelp", "Label1", "  Use the following steps to read your cards:");
         row("RHelp", "Label2",
-            "1. Select the card deck you want to use.  The card deck can be changed only when the "
-            "cards are not layed out for reading.\n"
+            "1. Select the card deck you want to use.  The card deck can be changed at any time; "
+            "the change counts from the next deal.\n"
             "2. Select the card spread you want to use. The card spread can be changed only when "
             "the cards are not layed out for reading.\n"
             "3.Think about the problem, question or situation you want to know about.  You may "
@@ -367,20 +381,21 @@ class TestAppInfo : public QObject {
             "the sequence that the cards should be read.  To read a card, press the card command "
             "button.  These buttons are labelled 1st, 2nd, 3rd etc.\n"
             "6. After you read the card, click its text to return to the card spread.\n"
-            "7.  If you want to print the reading, you must print it before you press the \"End "
-            "Reading\" command button.\n"
-            "8. The reading is destroyed when the \"End Reading\" command button is pushed.  "
-            "The reading can not be recovered.");
+            "7.  If you want to print the reading, save it as a PDF document or copy it, you can "
+            "do so until the next deal, also after you press the \"End Reading\" command "
+            "button.\n"
+            "8. The reading is cleared from the table when the \"End Reading\" command button "
+            "is pushed, and destroyed at the next deal.  The reading can not be recovered then.");
         row("RHelp", "Label6",
             "Reading Technique: -   As you read the cards, think about the card's name, number "
             "and attributes shown.  The given sample reading is only a guide.  You must apply the "
             "meaning of the card to your situation or question.     ");
         row("RHelp", "Label7",
-            "Note: Readings can not be saved. This is for a reason - The reading is really only "
+            "Note: The program keeps no reading. This is for a reason - The reading is really only "
             "effective for the moment.  The impact of the reading and your interpretation is "
             "relevant to time and space.  The same question, same spread and same cards next "
-            "week will not have the same meaning to you. Therefore, if you want a copy, print "
-            "the reading before you clear the table.");
+            "week will not have the same meaning to you. Therefore, if you want a copy, print or "
+            "save the reading before the next deal.");
         row("GD2", "Label1", "Credits");
         row("GD2", "Label5", "Music Selections:");
         row("GD2", "Label4", "Andante");
@@ -424,10 +439,38 @@ class TestAppInfo : public QObject {
             QVERIFY2(::label("GD2", name)->text().startsWith("Written and Performed by "), name);
     }
 
+    // The credits name every track of the table once, and only those: a
+    // track added to the table joins them.
+    void creditsNameEveryTrack() {
+        prog().showInfoWindow("GD2");
+        QStringList credited;
+        for (const QLabel *l : prog().window("GD2")->findChildren<QLabel *>())
+            if (l->alignment().testFlag(Qt::AlignHCenter) && l->objectName() != "Label1" &&
+                l->objectName() != "Label5" && !l->text().startsWith("Written and Performed by "))
+                credited << l->text().split(", ");
+        QStringList tracks;
+        for (const content::Track &t : content::tracks())
+            tracks << qs(t.creditsName.empty() ? t.caption : t.creditsName);
+        credited.sort();
+        tracks.sort();
+        QCOMPARE(credited, tracks);
+    }
+
+    // The version is the program's own wherever a window states it.
+    void versionFromIdentity() {
+        const QString version = "Version " + qs(identity::version);
+        prog().showInfoWindow("GD2");
+        QVERIFY(::label("GD2", "Label2")
+                    ->text()
+                    .startsWith("Corvan Tarot - The Ostrane Arcane  " + version + "\n"));
+        prog().showInfoWindow("GD4");
+        QVERIFY(::label("GD4", "Label1")->text().contains(version + " is the Velwyn Edition"));
+    }
+
     void labelsPlacedColouredAndFitting() {
         // Every label of every window: inside the client area, in one of the two
         // colours, bold, with an accessible name, and its wrapped text within its box.
-        for (const QString &name : kWindows) {
+        for (const QString &name : fixedWindows()) {
             prog().showInfoWindow(name);
             QWidget *w = prog().window(name);
             const QList<QLabel *> labels = w->findChildren<QLabel *>();

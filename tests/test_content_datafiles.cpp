@@ -83,8 +83,7 @@ class TestContentDatafiles : public QObject {
     // A file name written into the code instead of taken from the manifest is
     // a name the build may not make: every string in the program's and the
     // tools' sources that looks like a data file must be a manifest entry.
-    // Tests keep their own fixture names, and the information texts only show
-    // names to the reader.
+    // Tests keep their own fixture names.
     void sourcesNameOnlyManifestFiles() {
         const QString source = qEnvironmentVariable("VELWYN_SOURCE_DIR");
         if (source.isEmpty())
@@ -100,7 +99,7 @@ class TestContentDatafiles : public QObject {
                             QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QFileInfo file(it.next());
-                if (file.fileName().startsWith("test_") || file.fileName() == "infowindows.cpp")
+                if (file.fileName().startsWith("test_"))
                     continue;
                 QFile f(file.filePath());
                 QVERIFY(f.open(QIODevice::ReadOnly));
