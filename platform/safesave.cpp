@@ -137,7 +137,8 @@ bool SafeSave::resolve() {
             return false;
         }
         // A file its owner made read-only is not replaced behind their back.
-        if (::access(at.constData(), W_OK) != 0) {
+        // (A read-only disk is reported when no new file can be made on it.)
+        if (::access(at.constData(), W_OK) != 0 && errno != EROFS) {
             fail(Step::CannotReplace, systemReason(errno));
             return false;
         }
