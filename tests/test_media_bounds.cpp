@@ -237,6 +237,27 @@ QByteArray curWith(const QByteArray &image) {
     return out + image;
 }
 
+// A .cur of several entries, each stating a size in the directory and holding
+// its own image bytes, which need not agree with it.
+QByteArray curStating(const QList<QPair<int, QByteArray>> &entries) {
+    using namespace cursorfixtures;
+    QByteArray out, images;
+    put16(out, 0);
+    put16(out, 2);
+    put16(out, quint16(entries.size()));
+    for (const auto &[stated, image] : entries) {
+        out += char(stated);
+        out += char(stated);
+        out += QByteArray::fromHex("0000");
+        put16(out, 0);
+        put16(out, 0);
+        put32(out, quint32(image.size()));
+        put32(out, quint32(6 + 16 * entries.size() + images.size()));
+        images += image;
+    }
+    return out + images;
+}
+
 // The bitmap header of an icon image claiming width x height, with no pixels.
 QByteArray bitmapHeader(int width, int height) {
     using namespace cursorfixtures;
@@ -455,6 +476,13 @@ class TestMediaBounds : public QObject {
             << aniOf(60, curWith(png({2000, 2000}))) << false;
         QTest::newRow("100 frames of 256 x 256 together")
             << aniOf(100, curWith(png({256, 256}))) << false;
+        // Once, the sizes for scaled screens were decoded for every frame and
+        // measured only after: 1024 frames whose 48 and 64 px entries hold
+        // 256 x 256 took 508 MB. The frames then keep their standard size.
+        QTest::newRow("1024 frames of 32 px with 256 px in their 48 and 64 px entries")
+            << aniOf(1024, curStating(
+                               {{32, png({32, 32})}, {48, png({256, 256})}, {64, png({256, 256})}}))
+            << true;
         QTest::newRow("PNG frame of 256 x 256") << curWith(png({256, 256})) << true;
         QTest::newRow("ten frames of 256 x 256") << aniOf(10, curWith(png({256, 256}))) << true;
     }
