@@ -101,7 +101,9 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
     // Qt aborts when no display can be opened; one line and status 1 instead.
-    if (const QString why = displaycheck::problem(line.platform, line.display); !why.isEmpty()) {
+    if (const QString why =
+            displaycheck::problem(line.platform, line.display, line.platformPluginPath);
+        !why.isEmpty()) {
         complain(QStringLiteral("cannot open a display: %1").arg(why));
         return 1;
     }
