@@ -334,5 +334,47 @@ check "deck of a link to a FIFO: standard error says so" \
     diff -u <(printf 'velwyn: %s\n' "$deck_problem") "$work/app.log"
 check "deck of a link to a FIFO: every file of the data folder unchanged" unchanged "$dir"
 
+# A clipboard manager that never answers: at exit Qt waits 5 s for the
+# manager to take over a copied reading. After "Copy Reading", Quit still ends
+# the program with status 0 well before that wait would (the copied reading is
+# then lost to other programs). The bound is Qt's own wait less a second,
+# generous for the 1.5 s the program gives its exit.
+manager=$VELWYN_BUILD_DIR/tests/silent_clipboard_manager
+[ -x "$manager" ] || cmake --build "$VELWYN_BUILD_DIR" --target silent_clipboard_manager >/dev/null
+"$manager" >"$work/manager.out" 2>&1 &
+manager_pid=$!
+for _ in $(seq 50); do grep -q ready "$work/manager.out" && break; sleep 0.1; done
+quit_ms=""
+copy_and_quit() { # folder
+    : >"$work/messages"
+    VELWYN_DATA_DIR=$1 ALSA_CONFIG_PATH=$work/null-device.conf start_program --data "$1"
+    serve_boxes_until settled title_up || return 1
+    xdotool mousemove 512 384 click 1
+    serve_boxes_until settled main_up || return 1
+    eval "$(xdotool getwindowgeometry --shell "$main_window")"
+    menu=$((HEIGHT - 615))
+    xdotool mousemove $((X + 400)) $((Y + menu + 460)) click 1
+    sleep 0.5
+    atspi press "Copy Reading" || return 1
+    sleep 0.5
+    local start rc=0
+    start=$(date +%s%N)
+    xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
+    for _ in $(seq 300); do exited && break; sleep 0.05; done
+    exited || { echo "program still running after Quit" >&2; return 1; }
+    quit_ms=$((($(date +%s%N) - start) / 1000000))
+    wait "$app" || rc=$?
+    app=""
+    [ "$rc" -eq 0 ] || { echo "program exited with $rc" >&2; return 1; }
+}
+grep -q ready "$work/manager.out" || { echo "the silent clipboard manager did not start"; exit 1; }
+dir=$(make_case clipboard none)
+check "silent clipboard manager: copy, then Quit exits with 0" copy_and_quit "$dir"
+check "silent clipboard manager: Quit took ${quit_ms:-?} ms, less than 4000" \
+    test "${quit_ms:-99999}" -lt 4000
+kill "$manager_pid" 2>/dev/null || true
+wait "$manager_pid" 2>/dev/null || true
+rm -rf "$dir"
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
