@@ -18,8 +18,11 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <thread>
 
 // A package names no folder of the machine it was built on.
 #ifndef VELWYN_BUILD_DATA_DIR
@@ -101,7 +104,9 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 
     // Qt aborts when no display can be opened; one line and status 1 instead.
-    if (const QString why = displaycheck::problem(line.platform, line.display); !why.isEmpty()) {
+    if (const QString why =
+            displaycheck::problem(line.platform, line.display, line.platformPluginPath);
+        !why.isEmpty()) {
         complain(QStringLiteral("cannot open a display: %1").arg(why));
         return 1;
     }
@@ -141,5 +146,14 @@ int main(int argc, char **argv) {
     if (!options.deckFolder.isEmpty())
         program.cardPictures().useDeck(options.deckFolder, deckArgument.shownName());
     program.showTitleScreen();
-    return app.exec();
+    const int status = app.exec();
+    // The exit after Quit is bounded: Qt waits up to 5 s for a clipboard
+    // manager to take over a copied reading, and one that never answers would
+    // hold Quit that long. After 1.5 s the process ends with its status; a
+    // reading copied last is then lost to other programs, as without a manager.
+    std::thread([status] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        std::_Exit(status);
+    }).detach();
+    return status;
 }

@@ -8,20 +8,45 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <atomic>
+
 namespace {
 
 // Pictures kept fitted into the box: the whole deck at the box's usual size.
 constexpr int kKeptPixels = 8 * 1024 * 1024;
 
+// A file whose reads fail once `stop` is set: a decoder reading it then meets
+// the end of its data and finishes at once.
+class StoppableFile : public QFile {
+  public:
+    explicit StoppableFile(const std::atomic<bool> &stop) : m_stop(stop) {}
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override {
+        return m_stop.load(std::memory_order_relaxed) ? -1 : QFile::readData(data, maxSize);
+    }
+
+  private:
+    const std::atomic<bool> &m_stop;
+};
+
+struct Read {
+    QImage image;
+    QSize tooLarge; // the stated size of a picture over the decode budget
+};
+
 // Reads the picture at path fitted into box, keeping its proportions, so that
 // a large photo costs the box rather than the photo (JPEG is decoded at the
-// reduced size itself); a picture smaller than the box is read as it is. Null
-// when the file is no regular file, or no picture that Qt decodes within its
-// allocation limit. Any thread.
-QImage readFitted(const QString &path, QSize box) {
-    QFile file;
+// reduced size itself); a picture smaller than the box is read as it is. A
+// picture whose decoder would hold more than the budget, as its header says,
+// is not decoded. A null image when the file is no regular file, or no picture
+// that Qt decodes within its allocation limit. Any thread.
+Read readFitted(const QString &path, QSize box, const std::atomic<bool> &stop) {
+    StoppableFile file(stop);
     if (!datafile::openRegular(path, file))
         return {};
+    if (const auto cost = imagelimit::decoderCost(file); cost.bytes > imagelimit::kMaxDecoderBytes)
+        return {{}, QSize(cost.width, cost.height)};
     imagelimit::limitQtReaders();
     QImageReader reader(&file);
     reader.setAutoTransform(true);
@@ -35,7 +60,7 @@ QImage readFitted(const QString &path, QSize box) {
         fit.transpose();
     if (size.isValid() && (size.width() > fit.width() || size.height() > fit.height()))
         reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return reader.read();
+    return {reader.read(), {}};
 }
 
 } // namespace
@@ -46,7 +71,14 @@ CardPictures::CardPictures(QStringList builtIn, QObject *parent)
 }
 
 CardPictures::~CardPictures() {
+    stopReading();
+}
+
+void CardPictures::stopReading() {
+    m_stop = true;
+    m_pool.clear();
     m_pool.waitForDone();
+    m_reading.clear();
 }
 
 QImage CardPictures::pictureNow(int card, QSize box) const {
@@ -122,7 +154,7 @@ QString CardPictures::builtInPath(int card) const {
 
 CardPictures::Picture CardPictures::ownPicture(int card, QSize box) {
     const QString file = m_own.value(card);
-    if (file.isEmpty() || m_failed.contains(card))
+    if (file.isEmpty() || m_failed.contains(card) || m_stop)
         return {};
     if (box != m_box) {
         m_ready.clear();
@@ -133,18 +165,30 @@ CardPictures::Picture CardPictures::ownPicture(int card, QSize box) {
     if (!m_reading.contains(card)) {
         m_reading.insert(card);
         m_pool.start([this, card, box, file] {
-            const QImage image = readFitted(file, box);
+            const Read read = readFitted(file, box, m_stop);
+            if (m_stop)
+                return;
             QMetaObject::invokeMethod(
-                this, [this, card, box, image] { readDone(card, box, image); },
+                this, [this, card, box, read] { readDone(card, box, read.image, read.tooLarge); },
                 Qt::QueuedConnection);
         });
     }
     return {State::Pending, {}};
 }
 
-void CardPictures::readDone(int card, QSize box, const QImage &image) {
-    m_reading.remove(card);
-    if (image.isNull()) {
+void CardPictures::readDone(int card, QSize box, const QImage &image, QSize tooLarge) {
+    if (!m_reading.remove(card))
+        return; // read before the reading stopped
+    if (!tooLarge.isEmpty()) {
+        m_failed.insert(card);
+        report(QStringLiteral("%1 is too large to read (a picture of %2 x %3 that would need more "
+                              "than %4 MB to decode); card %5 keeps its built-in picture")
+                   .arg(shown(m_own.value(card)))
+                   .arg(tooLarge.width())
+                   .arg(tooLarge.height())
+                   .arg(imagelimit::kMaxDecoderBytes / (1024 * 1024))
+                   .arg(card));
+    } else if (image.isNull()) {
         m_failed.insert(card);
         report(QStringLiteral(
                    "%1 is not a picture that can be read; card %2 keeps its built-in picture")

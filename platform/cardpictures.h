@@ -3,7 +3,10 @@
 // folder, or the user's own picture from a deck folder. The deck folder is
 // listed by name only, once; each own picture is read when its card is first
 // shown, on a worker thread of its own, fitted into the card box, and kept for
-// the next showing. The object lives on the GUI thread and signals there.
+// the next showing. One picture is decoded at a time, within the decode budget
+// of imagelimit, and the kept pictures hold at most 8 Mpx: the deck costs at
+// most 32 MiB kept and one decode's 64 MiB output and 64 MiB decoder memory.
+// The object lives on the GUI thread and signals there.
 #include <QCache>
 #include <QHash>
 #include <QImage>
@@ -13,12 +16,14 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
+
 class CardPictures : public QObject {
     Q_OBJECT
   public:
     // builtIn[i] is the file of card i + 1 in the data folder.
     explicit CardPictures(QStringList builtIn = {}, QObject *parent = nullptr);
-    // Waits for a picture that is being read.
+    // Stops reading as stopReading does.
     ~CardPictures() override;
 
     // Takes the user's own pictures from folder, by their names alone: for each
@@ -59,6 +64,11 @@ class CardPictures : public QObject {
 
     // True while an own picture is being read or waits to be.
     bool reading() const { return !m_reading.isEmpty(); }
+    // Drops the reads that have not begun and cuts the running one short (its
+    // file reads as ended, so the decoder finishes at once), then waits for
+    // it; no pictureRead follows, and no picture is read after. For Quit,
+    // which then does not wait for a deck's queued photos.
+    void stopReading();
 
     // Every problem with the deck so far, in the order found.
     const QStringList &problems() const { return m_problems; }
@@ -68,7 +78,7 @@ class CardPictures : public QObject {
     void problemFound(const QString &message);
 
   private:
-    void readDone(int card, QSize box, const QImage &image);
+    void readDone(int card, QSize box, const QImage &image, QSize tooLarge);
     void report(const QString &message);
     QString shown(const QString &path) const;
 
@@ -81,5 +91,6 @@ class CardPictures : public QObject {
     QCache<int, QImage> m_ready; // costs in pixels
     QSet<int> m_failed;
     QSet<int> m_reading;
-    QThreadPool m_pool; // one thread: one picture in memory at a time
+    std::atomic<bool> m_stop = false; // read by the worker
+    QThreadPool m_pool;               // one thread: one picture in memory at a time
 };

@@ -86,7 +86,7 @@ QImage decodeEntry(QByteArrayView entry, QByteArrayView image) {
 // Decodes directory entry `index` of a .cur/.ico whose header and directory
 // have been checked, with its hot spot (an icon's is its centre).
 std::optional<CursorImage> decodeCursorEntry(QByteArrayView data, qsizetype index, quint16 type,
-                                             QString *error) {
+                                             qint64 maxPixels, bool *overBudget, QString *error) {
     const qsizetype at = DirHeaderSize + index * DirEntrySize;
     const QByteArrayView entry = data.sliced(at, DirEntrySize);
     const qsizetype imageSize = u32(data, at + 8);
@@ -100,6 +100,10 @@ std::optional<CursorImage> decodeCursorEntry(QByteArrayView data, qsizetype inde
         return fail(error, "unknown image header");
     if (stored->width() > CursorFile::MaxSide || stored->height() > CursorFile::MaxSide)
         return fail(error, "image larger than a cursor");
+    if (qint64(stored->width()) * stored->height() > maxPixels) {
+        *overBudget = true;
+        return fail(error, "frames too large together");
+    }
 
     CursorImage out;
     out.image = decodeEntry(entry, image);
@@ -163,7 +167,12 @@ std::optional<CursorFile> CursorFile::read(QByteArrayView data, QString *error) 
     return readCur(data, error);
 }
 
-std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *error) {
+// Reads a .cur/.ico; the sizes besides the standard one are decoded only
+// while their pixels fit in *extraPixels, which they are taken from; one that
+// does not fit (counted from its header, before it is decoded) is passed over
+// and sets *overBudget. The standard size is decoded within MaxTotalPixels.
+static std::optional<CursorFile> readCurWithin(QByteArrayView data, qint64 *extraPixels,
+                                               bool *overBudget, QString *error) {
     if (data.size() < DirHeaderSize)
         return fail(error, "truncated header");
     const quint16 type = u16(data, 2);
@@ -197,11 +206,14 @@ std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *erro
     // The entry for the standard size must decode; the others are kept when
     // they do, else passed over.
     CursorFrame frame;
+    bool standardOver = false;
     for (qsizetype k = 0; k < nearest.size(); ++k) {
         if (nearest.indexOf(nearest[k]) < k)
             continue;
         QString why;
-        std::optional<CursorImage> image = decodeCursorEntry(data, nearest[k], type, &why);
+        std::optional<CursorImage> image = decodeCursorEntry(
+            data, nearest[k], type, k == 0 ? CursorFile::MaxTotalPixels : *extraPixels,
+            k == 0 ? &standardOver : overBudget, &why);
         if (k == 0 && !image)
             return fail(error, why.toLatin1().constData());
         if (!image)
@@ -209,6 +221,8 @@ std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *erro
         if (k == 0) {
             frame.image = image->image;
             frame.hotSpot = image->hotSpot;
+        } else {
+            *extraPixels -= qint64(image->image.width()) * image->image.height();
         }
         frame.sizes.append(*image);
     }
@@ -221,6 +235,12 @@ std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *erro
     cursor.frames.append(frame);
     cursor.steps.append(CursorStep{0, 0});
     return cursor;
+}
+
+std::optional<CursorFile> CursorFile::readCur(QByteArrayView data, QString *error) {
+    qint64 extraPixels = MaxTotalPixels;
+    bool overBudget = false;
+    return readCurWithin(data, &extraPixels, &overBudget, error);
 }
 
 std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *error) {
@@ -280,26 +300,38 @@ std::optional<CursorFile> CursorFile::readAni(QByteArrayView data, QString *erro
     if (rates && rates->size() / 4 < stepCount)
         return fail(error, "short rate table");
 
+    // The frames' standard images together stay within MaxTotalPixels; the
+    // further sizes are counted as they are read, each before it is decoded,
+    // so that they never cost more than the bound either. A file that fits
+    // in the standard size never fails for them: beyond the bound, every
+    // frame keeps only that one.
     CursorFile cursor;
     qint64 pixels = 0, otherPixels = 0;
+    bool keepOthers = true;
     for (qsizetype i = 0; i < frameCount; ++i) {
-        std::optional<CursorFile> frame = readCur(icons[i], error);
+        qint64 room = keepOthers ? MaxTotalPixels - otherPixels : 0;
+        const qint64 roomBefore = room;
+        bool overBudget = false;
+        std::optional<CursorFile> frame = readCurWithin(icons[i], &room, &overBudget, error);
         if (!frame)
             return std::nullopt;
-        const QSize size = frame->frames.first().image.size();
+        CursorFrame &read = frame->frames.first();
+        const QSize size = read.image.size();
         pixels += qint64(size.width()) * size.height();
         if (pixels > MaxTotalPixels)
             return fail(error, "frames too large together");
-        for (const CursorImage &image : frame->frames.first().sizes)
-            if (image.image.width() != size.width())
-                otherPixels += qint64(image.image.width()) * image.image.height();
-        cursor.frames.append(frame->frames.first());
+        otherPixels += roomBefore - room;
+        // A size passed over, or the standard images grown into the others'
+        // share: from here on every frame keeps the standard size alone.
+        if (keepOthers && (overBudget || pixels + otherPixels > MaxTotalPixels)) {
+            keepOthers = false;
+            for (CursorFrame &kept : cursor.frames)
+                kept.sizes = {CursorImage{kept.image, kept.hotSpot}};
+        }
+        if (!keepOthers)
+            read.sizes = {CursorImage{read.image, read.hotSpot}};
+        cursor.frames.append(read);
     }
-    // The further sizes must not make a file that fits in the standard size
-    // fail: beyond the bound, the frames keep only that one.
-    if (pixels + otherPixels > MaxTotalPixels)
-        for (CursorFrame &frame : cursor.frames)
-            frame.sizes = {CursorImage{frame.image, frame.hotSpot}};
     for (qsizetype i = 0; i < stepCount; ++i) {
         CursorStep step;
         step.frame = int(sequence ? u32(*sequence, 4 * i) : i);

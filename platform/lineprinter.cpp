@@ -1,15 +1,16 @@
 #include "platform/lineprinter.h"
 
 #include "platform/fonts.h"
+#include "platform/safesave.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
 #include <cstdint>
 #include <utility>
@@ -130,14 +131,32 @@ PdfLinePrinter::PdfLinePrinter(const QString &path, const QPageSize &paper)
     : m_path(path), m_paper(paper) {}
 
 bool PdfLinePrinter::paint(const Pages &pages, const QFont &font) {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_failure = Failure::CannotCreate;
-        m_errorString = file.errorString();
-        return false;
-    }
+    SafeSave file(m_path);
+    const auto failed = [&] {
+        switch (file.failedStep()) {
+        case SafeSave::Step::None:
+        case SafeSave::Step::CannotWrite:
+            m_failure = Failure::CannotWrite;
+            break;
+        case SafeSave::Step::NotAFile:
+            m_failure = Failure::NotAFile;
+            break;
+        case SafeSave::Step::CannotCreate:
+            m_failure = Failure::CannotCreate;
+            break;
+        case SafeSave::Step::CannotReplace:
+            m_failure = Failure::CannotReplace;
+            break;
+        }
+        m_errorString = file.reason();
+        m_errorMessage = file.errorMessage();
+        return false; // the temporary file goes with `file`
+    };
+    QIODevice *device = file.open();
+    if (!device)
+        return failed();
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(device);
         writer.setPageSize(m_paper);
         // Half an inch on every side: the 61 lines of the fullest page fit on
         // Letter as on A4.
@@ -146,17 +165,14 @@ bool PdfLinePrinter::paint(const Pages &pages, const QFont &font) {
         QPainter painter;
         if (!painter.begin(&writer) || !drawPages(painter, writer, pages, font)) {
             m_failure = Failure::CannotWrite;
-            m_errorString = file.errorString();
-            return false; // the temporary file goes with `file`
+            m_errorString = device->errorString();
+            m_errorMessage = QStringLiteral("%1 could not be written (%2).")
+                                 .arg(file.shownPath(), m_errorString);
+            return false;
         }
         painter.end();
     }
-    if (!file.commit()) {
-        m_failure = Failure::CannotWrite;
-        m_errorString = file.errorString();
-        return false;
-    }
-    return true;
+    return file.commit() || failed();
 }
 
 QPageSize localePaper() {

@@ -87,15 +87,19 @@ class QtLinePrinter : public PagedLinePrinter {
     std::unique_ptr<QPrinter> m_printer;
 };
 
-// A PDF file of the document, written whole or not at all: the pages go to a
-// temporary file beside the target, which replaces the target only once every
-// byte is on the disk. Text is kept as text (selectable and searchable).
+// A PDF file of the document, written whole or not at all through SafeSave:
+// the pages go to a temporary file beside the target, which replaces the
+// target only once every byte is on the disk; a name that leads to anything but
+// a regular file or a new name is refused. Text is kept as text (selectable and
+// searchable).
 class PdfLinePrinter : public PagedLinePrinter {
   public:
     enum class Failure {
         None,
-        CannotCreate, // the folder does not take a new file (not writable, missing)
-        CannotWrite,  // the file could not be finished (disk full, device error)
+        NotAFile,      // the name leads to a device, pipe, socket, folder or nowhere
+        CannotCreate,  // the folder does not take a new file (not writable, missing)
+        CannotWrite,   // the file could not be finished (disk full, device error)
+        CannotReplace, // the finished file could not take the old one's place
     };
     // paper: the sheet size; lines start inside a margin on every side.
     PdfLinePrinter(const QString &path, const QPageSize &paper);
@@ -103,6 +107,8 @@ class PdfLinePrinter : public PagedLinePrinter {
     Failure failure() const { return m_failure; }
     // The system's reason for the failure, for the user.
     QString errorString() const { return m_errorString; }
+    // One sentence for the user naming the file, the failed step and the reason.
+    QString errorMessage() const { return m_errorMessage; }
 
   protected:
     bool ready() const override { return true; }
@@ -113,6 +119,7 @@ class PdfLinePrinter : public PagedLinePrinter {
     QPageSize m_paper;
     Failure m_failure = Failure::None;
     QString m_errorString;
+    QString m_errorMessage;
 };
 
 // The paper of the user's locale: Letter where the locale uses it, else A4.

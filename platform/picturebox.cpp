@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include "platform/datafile.h"
+#include "platform/imagelimit.h"
 
 #include <QImageReader>
 #include <QKeyEvent>
@@ -54,6 +55,11 @@ QImage readPicture(const QString &path) {
     QFile file;
     if (!datafile::openRegular(path, file))
         return {};
+    // Whatever the data folder holds: a picture is decoded only within the
+    // decode budget and Qt's allocation limit.
+    if (imagelimit::decoderCost(file).bytes > imagelimit::kMaxDecoderBytes)
+        return {};
+    imagelimit::limitQtReaders();
     QImageReader reader(&file);
     return reader.read();
 }

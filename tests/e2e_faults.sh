@@ -10,8 +10,10 @@
 # printer is set up), "Quit" ended the program with status 0, standard error
 # held nothing but the one "no music" line where no device exists, and every
 # file of the folder is unchanged (hashes before and after). All cases share
-# one X server. First, without any display: one line and status 1, where Qt
-# alone would abort.
+# one X server. First, without any display, with a platform plug-in that is
+# not installed, an X server that never answers, and Qt's options naming a
+# device, a FIFO or a huge window: one line and status 1, where Qt alone would
+# abort, hang or grow without bound.
 # Needs xvfb, xdotool, dbus (dbus-run-session, gdbus), at-spi2-core and
 # python3-pyatspi.
 set -euo pipefail
@@ -234,6 +236,51 @@ check "no display: Wayland session without a compositor" no_display \
     "no Wayland compositor answers at $XDG_RUNTIME_DIR/wayland-0; DISPLAY is not set" \
     XDG_SESSION_TYPE=wayland
 
+
+# Started with one of Qt's options the program cannot use, or an X server that
+# takes the connection and never answers, the program says why in one line
+# and ends with status 1 before any window: once, a missing platform plug-in
+# aborted, /dev/zero as a style sheet grew past 2.6 GB, a FIFO as one hung,
+# and a stopped X server held the start for ever.
+refused_start() { # expected line, then the program's arguments
+    local line=$1 rc=0
+    shift
+    (cd "$source_data" && exec env -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u DISPLAY \
+        -u WAYLAND_DISPLAY timeout 30 "$VELWYN_BUILD_DIR/velwyn" "$@") >"$work/out" 2>"$work/app.log" </dev/null ||
+        rc=$?
+    [ "$rc" -eq 1 ] || { echo "exit status $rc" >&2; cat "$work/app.log" >&2; return 1; }
+    printf 'velwyn: %s\n' "$line" | diff -u - "$work/app.log" && [ ! -s "$work/out" ]
+}
+mkfifo "$work/style-pipe"
+check "-platform naming no installed plug-in: one line, status 1" refused_start \
+    "cannot open a display: no Qt platform plug-in named 'nothere' is installed" -platform nothere
+check "-stylesheet /dev/zero: one line, status 1" refused_start \
+    "option '-stylesheet' names '/dev/zero', which is not a regular file" -stylesheet /dev/zero
+check "-stylesheet naming a FIFO: one line, status 1" refused_start \
+    "option '-stylesheet' names '$work/style-pipe', which is not a regular file" \
+    -stylesheet "$work/style-pipe"
+check "-qwindowgeometry 20000x20000: one line, status 1" refused_start \
+    "option '-qwindowgeometry' asks for a window of 20000 x 20000 pixels; at most 3840 x 2160" \
+    -qwindowgeometry 20000x20000
+# An X server that takes the connection and never answers: a socket where X
+# clients look first for the display, which never accepts.
+silent=$((unused + 1))
+while [ -e "/tmp/.X11-unix/X$silent" ]; do silent=$((silent + 1)); done
+/usr/bin/python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
+s.listen(8)
+print("ready", flush=True)
+time.sleep(120)' "$silent" >"$work/silent-x" 2>&1 &
+silent_x=$!
+for _ in $(seq 50); do grep -q ready "$work/silent-x" && break; sleep 0.1; done
+check "an X server that never answers: one line, status 1" refused_start \
+    "cannot open a display: the X server at :$silent does not answer (it took the connection but sent nothing for 2 s)" \
+    -display ":$silent"
+kill "$silent_x" 2>/dev/null || true
+wait "$silent_x" 2>/dev/null || true
+
 start_xvfb
 
 for fault in missing truncated random; do
@@ -286,6 +333,48 @@ check "deck of a link to a FIFO: the main window says so once" \
 check "deck of a link to a FIFO: standard error says so" \
     diff -u <(printf 'velwyn: %s\n' "$deck_problem") "$work/app.log"
 check "deck of a link to a FIFO: every file of the data folder unchanged" unchanged "$dir"
+
+# A clipboard manager that never answers: at exit Qt waits 5 s for the
+# manager to take over a copied reading. After "Copy Reading", Quit still ends
+# the program with status 0 well before that wait would (the copied reading is
+# then lost to other programs). The bound is Qt's own wait less a second,
+# generous for the 1.5 s the program gives its exit.
+manager=$VELWYN_BUILD_DIR/tests/silent_clipboard_manager
+[ -x "$manager" ] || cmake --build "$VELWYN_BUILD_DIR" --target silent_clipboard_manager >/dev/null
+"$manager" >"$work/manager.out" 2>&1 &
+manager_pid=$!
+for _ in $(seq 50); do grep -q ready "$work/manager.out" && break; sleep 0.1; done
+quit_ms=""
+copy_and_quit() { # folder
+    : >"$work/messages"
+    VELWYN_DATA_DIR=$1 ALSA_CONFIG_PATH=$work/null-device.conf start_program --data "$1"
+    serve_boxes_until settled title_up || return 1
+    xdotool mousemove 512 384 click 1
+    serve_boxes_until settled main_up || return 1
+    eval "$(xdotool getwindowgeometry --shell "$main_window")"
+    menu=$((HEIGHT - 615))
+    xdotool mousemove $((X + 400)) $((Y + menu + 460)) click 1
+    sleep 0.5
+    atspi press "Copy Reading" || return 1
+    sleep 0.5
+    local start rc=0
+    start=$(date +%s%N)
+    xdotool mousemove $((X + 729)) $((Y + menu / 2)) click 1
+    for _ in $(seq 300); do exited && break; sleep 0.05; done
+    exited || { echo "program still running after Quit" >&2; return 1; }
+    quit_ms=$((($(date +%s%N) - start) / 1000000))
+    wait "$app" || rc=$?
+    app=""
+    [ "$rc" -eq 0 ] || { echo "program exited with $rc" >&2; return 1; }
+}
+grep -q ready "$work/manager.out" || { echo "the silent clipboard manager did not start"; exit 1; }
+dir=$(make_case clipboard none)
+check "silent clipboard manager: copy, then Quit exits with 0" copy_and_quit "$dir"
+check "silent clipboard manager: Quit took ${quit_ms:-?} ms, less than 4000" \
+    test "${quit_ms:-99999}" -lt 4000
+kill "$manager_pid" 2>/dev/null || true
+wait "$manager_pid" 2>/dev/null || true
+rm -rf "$dir"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

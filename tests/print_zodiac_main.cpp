@@ -4,6 +4,9 @@
 //                          1 when nothing was printed; the time taken goes to stderr
 //   print_zodiac --expect  lists "<page>\t<text>" for the title line and every
 //                          heading the printout must hold
+//   print_zodiac --pdf F   writes the reading as the PDF file F (e2e_save.sh);
+//                          exit 0 when it is in place, else 1 with the message
+//                          the user would see on stderr
 #include "content/spreads.h"
 #include "platform/clockrandom.h"
 #include "platform/lineprinter.h"
@@ -34,6 +37,14 @@ int main(int argc, char *argv[]) {
     reading::ReadingSession session(random);
     session.chooseSpread(kZodiac);
     session.deal();
+
+    if (const qsizetype pdf = app.arguments().indexOf("--pdf"); pdf > 0) {
+        PdfLinePrinter printer(app.arguments().value(pdf + 1), localePaper());
+        if (print::PSetup(session, printer))
+            return 0;
+        QTextStream(stderr) << printer.errorMessage() << '\n';
+        return 1;
+    }
 
     QElapsedTimer timer;
     timer.start();

@@ -1,7 +1,10 @@
 // The program's command line, read from the bytes given, before any window.
 #include "app/commandline.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using Action = CommandLine::Action;
 
@@ -77,6 +80,73 @@ class TestAppCommandLine : public QObject {
         QCOMPARE(line.error, QString());
         QCOMPARE((QByteArrayList{line.dataFolder, line.deckFolder, line.platform, line.display}),
                  expected);
+    }
+
+    // Qt's options that name a file or a size are held to the program's own
+    // rules before Qt reads them: once, -stylesheet /dev/zero grew past 2.6 GB,
+    // a FIFO hung the start before any window, and -qwindowgeometry
+    // 20000x20000 grew past 1.5 GB. "@" stands for a folder of the test's own
+    // holding "style.qss" (a small style sheet), "big.qss" (2 MB), "pipe" (a
+    // FIFO) and "huge.jpg" (a progressive JPEG header stating 20000 x 20000).
+    void qtOptionsNamingFilesAndSizes_data() {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QString>("error"); // empty: accepted
+        QTest::newRow("style sheet") << QByteArrayList{"-stylesheet", "@/style.qss"} << "";
+        QTest::newRow("style sheet, joined") << QByteArrayList{"-stylesheet=@/style.qss"} << "";
+        QTest::newRow("style sheet /dev/zero")
+            << QByteArrayList{"-stylesheet", "/dev/zero"}
+            << "option '-stylesheet' names '/dev/zero', which is not a regular file";
+        QTest::newRow("style sheet FIFO, joined")
+            << QByteArrayList{"--stylesheet=@/pipe"}
+            << "option '--stylesheet' names '@/pipe', which is not a regular file";
+        QTest::newRow("style sheet folder")
+            << QByteArrayList{"-stylesheet", "@"}
+            << "option '-stylesheet' names '@', which is not a regular file";
+        QTest::newRow("style sheet too large")
+            << QByteArrayList{"-stylesheet", "@/big.qss"}
+            << "option '-stylesheet' names '@/big.qss', which is larger than 1 MB";
+        QTest::newRow("style sheet missing")
+            << QByteArrayList{"-stylesheet", "@/none.qss"}
+            << "option '-stylesheet' names '@/none.qss', which cannot be read (No such file or "
+               "directory)";
+        QTest::newRow("icon FIFO")
+            << QByteArrayList{"-qwindowicon", "@/pipe"}
+            << "option '-qwindowicon' names '@/pipe', which is not a regular file";
+        QTest::newRow("icon too large to decode")
+            << QByteArrayList{"-icon", "@/huge.jpg"}
+            << "option '-icon' names '@/huge.jpg', a picture too large to decode";
+        QTest::newRow("window of 4K") << QByteArrayList{"-qwindowgeometry", "3840x2160+0+0"} << "";
+        QTest::newRow("position only") << QByteArrayList{"-geometry", "+20000+20000"} << "";
+        QTest::newRow("window of 20000 x 20000")
+            << QByteArrayList{"-qwindowgeometry", "20000x20000"}
+            << "option '-qwindowgeometry' asks for a window of 20000 x 20000 pixels; at most "
+               "3840 x 2160";
+        QTest::newRow("window of many digits")
+            << QByteArrayList{"--geometry", "=99999999999999999999x1"}
+            << "option '--geometry' asks for a window of 99999999999999999999 x 1 pixels; at "
+               "most 3840 x 2160";
+    }
+    void qtOptionsNamingFilesAndSizes() {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto writeFile = [&](const char *name, const QByteArray &bytes) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(bytes), bytes.size());
+        };
+        writeFile("style.qss", "QWidget { color: red; }");
+        writeFile("big.qss", QByteArray(2 * 1024 * 1024, ' '));
+        // SOI, then a progressive frame of 20000 x 20000 in three components.
+        writeFile("huge.jpg", QByteArray::fromHex("ffd8ffc20011084e204e2003011100021100031100"
+                                                  "ffda000c03010002000300000000003f00ffd9"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+        for (QByteArray &argument : arguments)
+            argument.replace('@', QFile::encodeName(dir.path()));
+        const CommandLine line = CommandLine::parse(arguments);
+        QCOMPARE(line.error, QString(error).replace('@', dir.path()));
+        QCOMPARE(line.action, error.isEmpty() ? Action::Run : Action::Error);
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -69,6 +70,96 @@ template <typename Work> qint64 peakGrowthKb(Work &&work) {
     const qint64 before = reset ? statusKb("VmRSS") : statusKb("VmHWM");
     work();
     return statusKb("VmHWM") - before;
+}
+
+// The names of the 78 built-in card pictures.
+QStringList cardNames() {
+    QStringList names;
+    for (int card = 1; card <= 78; ++card)
+        names << QStringLiteral("Card%1.BMP").arg(card);
+    return names;
+}
+
+// A grey photo as a JPEG file, progressive or baseline; `noisy` makes it a
+// file of a real photo's size (megabytes) rather than a few kilobytes.
+QByteArray photo(QSize size, bool progressive, bool noisy = false) {
+    QImage image(size, QImage::Format_Grayscale8);
+    image.fill(128);
+    if (noisy) {
+        quint32 x = 12345;
+        for (int y = 0; y < size.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (int i = 0; i < size.width(); ++i) {
+                x = x * 1664525u + 1013904223u;
+                line[i] = uchar(x >> 24);
+            }
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
+}
+
+// A JPEG of headers only: the frame `marker` (SOF0 baseline, SOF2
+// progressive) of the given size and components, and a first scan of
+// `scanComponents` of them. Such a file states its size in a few hundred bytes.
+QByteArray jpegHeader(int marker, QSize size, int components, int scanComponents) {
+    QByteArray b("\xFF\xD8", 2);
+    const auto segment = [&b](int m, const QByteArray &body) {
+        b += char(0xFF);
+        b += char(m);
+        b += char((body.size() + 2) >> 8);
+        b += char((body.size() + 2) & 0xFF);
+        b += body;
+    };
+    QByteArray table(1 + 64, char(1)); // a quantization table of ones
+    table[0] = 0;
+    segment(0xDB, table);
+    QByteArray sof;
+    sof += char(8);
+    sof += char(size.height() >> 8);
+    sof += char(size.height() & 0xFF);
+    sof += char(size.width() >> 8);
+    sof += char(size.width() & 0xFF);
+    sof += char(components);
+    for (int c = 0; c < components; ++c) {
+        sof += char(c + 1);
+        sof += char(0x11);
+        sof += char(0);
+    }
+    segment(marker, sof);
+    QByteArray huffman(1 + 16 + 1, char(0)); // a DC table with one code
+    huffman[1] = 1;
+    segment(0xC4, huffman);
+    huffman[0] = 0x10; // and an AC table with one code
+    segment(0xC4, huffman);
+    QByteArray sos;
+    sos += char(scanComponents);
+    for (int c = 0; c < scanComponents; ++c) {
+        sos += char(c + 1);
+        sos += char(0);
+    }
+    sos += char(0);
+    sos += char(marker == 0xC2 ? 0 : 63);
+    sos += char(0);
+    segment(0xDA, sos);
+    b += QByteArray(400, char(0));
+    b += "\xFF\xD9";
+    return b;
+}
+
+qint64 ioField(const char *field) {
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression line(QStringLiteral("^%1: (\\d+)").arg(field),
+                                  QRegularExpression::MultilineOption);
+    const auto match = line.match(QString::fromLatin1(io.readAll()));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
 // GIF files of frames of one pixel's data on a logical screen of the given
@@ -144,6 +235,27 @@ QByteArray curWith(const QByteArray &image) {
     put32(out, quint32(image.size()));
     put32(out, 22);
     return out + image;
+}
+
+// A .cur of several entries, each stating a size in the directory and holding
+// its own image bytes, which need not agree with it.
+QByteArray curStating(const QList<QPair<int, QByteArray>> &entries) {
+    using namespace cursorfixtures;
+    QByteArray out, images;
+    put16(out, 0);
+    put16(out, 2);
+    put16(out, quint16(entries.size()));
+    for (const auto &[stated, image] : entries) {
+        out += char(stated);
+        out += char(stated);
+        out += QByteArray::fromHex("0000");
+        put16(out, 0);
+        put16(out, 0);
+        put32(out, quint32(image.size()));
+        put32(out, quint32(6 + 16 * entries.size() + images.size()));
+        images += image;
+    }
+    return out + images;
 }
 
 // The bitmap header of an icon image claiming width x height, with no pixels.
@@ -260,19 +372,36 @@ class TestMediaBounds : public QObject {
     }
 
     // A card picture of the user's deck is decoded to the card box, so that a
-    // large photo costs the box rather than the photo. Once, this one was over
-    // Qt's allocation limit when decoded in full, and never shown.
+    // large photo costs the box rather than the photo. Once, a baseline photo
+    // was over Qt's allocation limit when decoded in full, and never shown. A
+    // progressive JPEG (or one with a scan per component) is decoded from all
+    // its coefficients whatever size it is decoded to: once, 525 bytes stating
+    // 20000 x 20000 took 2.3 GB; a picture whose header states more than the
+    // decode budget is not decoded, and says so.
+    void deckPhotoCostsTheBox_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("shown"); // empty: too large, not decoded
+        QTest::newRow("baseline photo of 8000 x 6000")
+            << photo(QSize(8000, 6000), false) << QSize(185, 138);
+        QTest::newRow("progressive photo of 3000 x 2000")
+            << photo(QSize(3000, 2000), true) << QSize(185, 123);
+        QTest::newRow("progressive photo of 6000 x 6000")
+            << photo(QSize(6000, 6000), true) << QSize();
+        QTest::newRow("progressive header of 20000 x 20000")
+            << jpegHeader(0xC2, QSize(20000, 20000), 3, 3) << QSize();
+        QTest::newRow("baseline header of 20000 x 20000, a scan per component")
+            << jpegHeader(0xC0, QSize(20000, 20000), 3, 1) << QSize();
+    }
     void deckPhotoCostsTheBox() {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, shown);
         QTemporaryDir deck;
         {
-            QImage photo(8000, 6000, QImage::Format_Grayscale8);
-            photo.fill(128);
-            QVERIFY(photo.save(deck.filePath("Card9.jpg"), "JPEG"));
+            QFile out(deck.filePath("Card9.jpg"));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(file), file.size());
         }
-        QStringList builtIn;
-        for (int card = 1; card <= 78; ++card)
-            builtIn << QStringLiteral("Card%1.BMP").arg(card);
-        CardPictures pictures(builtIn);
+        CardPictures pictures(cardNames());
         pictures.useDeck(deck.path());
         QSignalSpy read(&pictures, &CardPictures::pictureRead);
         CardPictures::Picture picture;
@@ -284,12 +413,50 @@ class TestMediaBounds : public QObject {
             picture = pictures.ownPicture(9, QSize(185, 289));
         });
         QVERIFY2(clock.elapsed() < kHangGuardMs, "the read stalled");
-        // The photo in full is 192 MB; the box and the reduced decode a few.
+        // A baseline photo in full is 192 MB; the box and the reduced decode a
+        // few. The progressive photo read holds its 12 MB of coefficients.
         QVERIFY2(growth < kMaxPictureGrowthKb,
                  qPrintable(QString("peak grew by %1 kB").arg(growth)));
-        QCOMPARE(picture.state, CardPictures::State::Ready);
-        QCOMPARE(picture.image.size(), QSize(185, 138));
-        QVERIFY(pictures.problems().isEmpty());
+        if (shown.isEmpty()) {
+            QCOMPARE(picture.state, CardPictures::State::Failed);
+            QCOMPARE(pictures.problems().size(), 1);
+            QVERIFY2(pictures.problems().first().contains("is too large to read"),
+                     qPrintable(pictures.problems().first()));
+        } else {
+            QCOMPARE(picture.state, CardPictures::State::Ready);
+            QCOMPARE(picture.image.size(), shown);
+            QVERIFY(pictures.problems().isEmpty());
+        }
+    }
+
+    // Quit with a deck's photos waiting to be read: the reads that have not
+    // begun are dropped and the running one is cut short, so no more than one
+    // photo's bytes are read and no picture is announced afterwards. Once,
+    // every queued photo was read first (40 s for ten tiles).
+    void stopDropsQueuedReads() {
+        QTemporaryDir deck;
+        const QByteArray file = photo(QSize(3000, 2000), true, true);
+        for (int card = 1; card <= 10; ++card) {
+            QFile out(deck.filePath(QStringLiteral("Card%1.jpg").arg(card)));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(file), file.size());
+        }
+        CardPictures pictures(cardNames());
+        pictures.useDeck(deck.path());
+        QSignalSpy read(&pictures, &CardPictures::pictureRead);
+        const qint64 before = ioField("rchar");
+        for (int card = 1; card <= 10; ++card)
+            QCOMPARE(pictures.ownPicture(card, QSize(185, 289)).state,
+                     CardPictures::State::Pending);
+        pictures.stopReading();
+        const qint64 readBytes = ioField("rchar") - before;
+        QVERIFY(!pictures.reading());
+        QCoreApplication::processEvents();
+        QCOMPARE(read.count(), 0);
+        QVERIFY2(
+            readBytes < 2 * file.size(),
+            qPrintable(QString("%1 bytes read of photos of %2").arg(readBytes).arg(file.size())));
+        QCOMPARE(pictures.ownPicture(2, QSize(185, 289)).state, CardPictures::State::Failed);
     }
 
     // Cursor frames are measured before they are decoded: anything larger than
@@ -309,6 +476,13 @@ class TestMediaBounds : public QObject {
             << aniOf(60, curWith(png({2000, 2000}))) << false;
         QTest::newRow("100 frames of 256 x 256 together")
             << aniOf(100, curWith(png({256, 256}))) << false;
+        // Once, the sizes for scaled screens were decoded for every frame and
+        // measured only after: 1024 frames whose 48 and 64 px entries hold
+        // 256 x 256 took 508 MB. The frames then keep their standard size.
+        QTest::newRow("1024 frames of 32 px with 256 px in their 48 and 64 px entries")
+            << aniOf(1024, curStating(
+                               {{32, png({32, 32})}, {48, png({256, 256})}, {64, png({256, 256})}}))
+            << true;
         QTest::newRow("PNG frame of 256 x 256") << curWith(png({256, 256})) << true;
         QTest::newRow("ten frames of 256 x 256") << aniOf(10, curWith(png({256, 256}))) << true;
     }

@@ -8,7 +8,9 @@
 #include <QtTest>
 #include <set>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,6 +31,24 @@ struct ListeningSocket {
             qFatal("cannot listen at %s", path.constData());
     }
     ~ListeningSocket() { ::close(fd); }
+};
+
+// An X server that takes connections and never answers, as a stopped one:
+// a socket listening in the abstract namespace where X clients look first
+// for display :number, which never accepts.
+struct SilentXServer {
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    explicit SilentXServer(int number) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = "/tmp/.X11-unix/X" + QByteArray::number(number);
+        std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address),
+                   socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size())) != 0 ||
+            ::listen(fd, 8) != 0)
+            qFatal("cannot listen as display :%d", number);
+    }
+    ~SilentXServer() { ::close(fd); }
 };
 
 const char *const kDisplayVariables[] = {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "DISPLAY",
@@ -155,6 +175,18 @@ class TestPlatformBasics : public QObject {
         QTest::newRow("Wayland without XDG_RUNTIME_DIR")
             << QByteArray("wayland-egl") << QByteArray() << QByteArrayList{"XDG_RUNTIME_DIR="}
             << QByteArray() << "XDG_RUNTIME_DIR is not set, so no Wayland compositor is found";
+        QTest::newRow("a plug-in that is not installed")
+            << QByteArray("nothere") << QByteArray() << QByteArrayList{} << QByteArray()
+            << "no Qt platform plug-in named 'nothere' is installed";
+        QTest::newRow("a list past a plug-in that is not installed")
+            << QByteArray("nothere;offscreen") << QByteArray() << QByteArrayList{} << QByteArray()
+            << "";
+        // Once, the check waited for ever for the server's first answer.
+        QTest::newRow("an X server that never answers")
+            << QByteArray("xcb") << QByteArray(":4715") << QByteArrayList{}
+            << QByteArray("silent-x 4715")
+            << "the X server at :4715 does not answer (it took the connection but sent nothing "
+               "for 2 s)";
         QTest::newRow("a list falls through to offscreen")
             << QByteArray() << QByteArray() << QByteArrayList{"QT_QPA_PLATFORM=wayland;offscreen"}
             << QByteArray() << "";
@@ -188,6 +220,9 @@ class TestPlatformBasics : public QObject {
             compositor.emplace(where);
         if (listening.startsWith("file "))
             QVERIFY(QFile(where).open(QIODevice::WriteOnly));
+        std::optional<SilentXServer> silent;
+        if (listening.startsWith("silent-x "))
+            silent.emplace(listening.split(' ').last().toInt());
 
         const QString found = displaycheck::problem(platform, display);
         for (const char *name : kDisplayVariables) {
