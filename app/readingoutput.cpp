@@ -2,6 +2,7 @@
 
 #include "content/uitext.h"
 #include "platform/pdffile.h"
+#include "platform/safesave.h"
 
 #include "platform/windowkit.h"
 #include "print/printjob.h"
@@ -16,23 +17,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace {
-// The PDF a reading is proposed to be kept in: the spread's caption and the
-// date of the deal, in the user's Documents folder (or the home folder when
-// there is none). Characters that a file name cannot hold on every system
-// become blanks.
-QString proposedPdfPath(const print::ReadingRecord &record) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
+// The name a reading is proposed to be kept under: the spread's caption and
+// the date of the deal. Characters that a file name cannot hold on every
+// system become blanks.
+QString proposedPdfName(const print::ReadingRecord &record) {
     QString caption = record.title;
     caption.replace(QRegularExpression(R"([/\\:*?"<>|])"), " ");
-    const QString name =
-        qs(content::kPdfFileName)
-            .arg(caption.simplified(), record.dealtAt.date().toString(Qt::ISODate));
-    return QDir(folder).filePath(name);
+    return qs(content::kPdfFileName)
+        .arg(caption.simplified(), record.dealtAt.date().toString(Qt::ISODate));
 }
 } // namespace
 
@@ -57,8 +51,13 @@ void ReadingOutput::save() {
     if (!m_session.hasReading())
         return;
     const print::ReadingRecord record = print::readingRecord(m_session);
-    QFileDialog dialog(m_window, qs(content::kPdfDialogTitle), proposedPdfPath(record),
-                       qs(content::kPdfFilter));
+    // Documents, else the home folder, found by its bytes and held open until
+    // the save is over.
+    const SaveFolder folder;
+    if (!folder.problem().isEmpty())
+        warn(folder.problem());
+    QFileDialog dialog(m_window, qs(content::kPdfDialogTitle),
+                       folder.proposedPath(proposedPdfName(record)), qs(content::kPdfFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(qs(content::kPdfSuffix));
@@ -76,11 +75,7 @@ void ReadingOutput::save() {
             return print::paintReadingDocument(record, pictures, writer);
         }))
         return;
-    if (pdf.failure() == PdfFile::Failure::CannotCreate)
-        warn(qs(content::kPdfCannotCreate)
-                 .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()), pdf.errorString()));
-    else
-        warn(qs(content::kPdfCannotWrite).arg(QDir::toNativeSeparators(path), pdf.errorString()));
+    warn(pdf.errorMessage());
 }
 
 void ReadingOutput::copy() {

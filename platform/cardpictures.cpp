@@ -63,6 +63,9 @@ Read readFitted(const QString &path, QSize box, const std::atomic<bool> &stop) {
     return {reader.read(), {}};
 }
 
+// For reads on the calling thread, which run to their end.
+const std::atomic<bool> kNeverStop{false};
+
 } // namespace
 
 CardPictures::CardPictures(QStringList builtIn, QObject *parent)
@@ -83,11 +86,11 @@ void CardPictures::stopReading() {
 
 QImage CardPictures::pictureNow(int card, QSize box) const {
     if (isOwn(card) && !m_failed.contains(card)) {
-        const QImage own = readFitted(m_own.value(card), box);
+        const QImage own = readFitted(m_own.value(card), box, kNeverStop).image;
         if (!own.isNull())
             return own;
     }
-    return readFitted(builtInPath(card), box);
+    return readFitted(builtInPath(card), box, kNeverStop).image;
 }
 
 void CardPictures::useDeck(const QString &folder, const QString &shownName) {

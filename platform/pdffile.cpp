@@ -1,23 +1,25 @@
 #include "platform/pdffile.h"
 
+#include "platform/safesave.h"
 #include <QCoreApplication>
 #include <QMarginsF>
 #include <QPdfWriter>
-#include <QSaveFile>
+
+#include <QDir>
 
 PdfFile::PdfFile(const QString &path, const QPageSize &paper, const QString &title)
     : m_path(path), m_paper(paper), m_title(title) {}
 
 bool PdfFile::write(const std::function<bool(QPdfWriter &)> &paint, double marginMm,
                     int resolution) {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_failure = Failure::CannotCreate;
-        m_errorString = file.errorString();
+    SafeSave file(m_path);
+    QIODevice *device = file.open();
+    if (!device) {
+        m_errorMessage = file.errorMessage();
         return false;
     }
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(device);
         writer.setPageSize(m_paper);
         writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
                               QPageLayout::Millimeter);
@@ -25,14 +27,14 @@ bool PdfFile::write(const std::function<bool(QPdfWriter &)> &paint, double margi
         writer.setCreator(QCoreApplication::applicationName());
         writer.setTitle(m_title);
         if (!paint(writer)) {
-            m_failure = Failure::CannotWrite;
-            m_errorString = file.errorString();
-            return false; // the temporary file goes with `file`
+            // The temporary file goes with `file`; the target is untouched.
+            m_errorMessage = QStringLiteral("The PDF could not be written to %1.")
+                                 .arg(QDir::toNativeSeparators(m_path));
+            return false;
         }
     }
     if (!file.commit()) {
-        m_failure = Failure::CannotWrite;
-        m_errorString = file.errorString();
+        m_errorMessage = file.errorMessage();
         return false;
     }
     return true;

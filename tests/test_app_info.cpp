@@ -27,8 +27,8 @@ QStringList fixedWindows() {
             names << qs(w.name);
     return names;
 }
-const QColor kRed(255, 0, 0);
-const QColor kLightOrange(255, 192, 128);
+const QColor kRedExpected(255, 0, 0);
+const QColor kOrangeExpected(255, 192, 128);
 
 // The program of the running test.
 std::unique_ptr<TestProgram> current;
@@ -134,7 +134,7 @@ class TestAppInfo : public QObject {
         QLabel *l = w->findChild<QLabel *>(heading);
         QVERIFY(l);
         QVERIFY2(l->text().startsWith(text), qPrintable(l->text()));
-        QCOMPARE(textColour(l), window == "FAQ" ? kLightOrange : kRed);
+        QCOMPARE(textColour(l), window == "FAQ" ? kOrangeExpected : kRedExpected);
         QCOMPARE(l->geometry(), twips::rect(headingTwips.x(), headingTwips.y(),
                                             headingTwips.width(), headingTwips.height()));
         QCOMPARE(l->font().pointSizeF(), points);
@@ -480,7 +480,7 @@ class TestAppInfo : public QObject {
                 QVERIFY2(w->rect().contains(l->geometry()), qPrintable(where));
                 QVERIFY2(!l->text().trimmed().isEmpty(), qPrintable(where));
                 const QColor c = textColour(l);
-                QVERIFY2(c == kRed || c == kLightOrange, qPrintable(where));
+                QVERIFY2(c == kRedExpected || c == kOrangeExpected, qPrintable(where));
                 QVERIFY2(l->font().bold(), qPrintable(where));
                 QCOMPARE(l->accessibleName(), l->text().simplified());
                 const QFontMetrics fm(l->font());

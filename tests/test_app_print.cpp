@@ -191,9 +191,9 @@ class TestAppPrint : public QObject {
             [&](QFileDialog *dialog) { typeName(dialog, folder.path() + "/reading.pdf"); });
         triggerAction(f, "Save_Reading_as_PDF");
         QCOMPARE(t->messages.list.size(), 1);
-        QVERIFY2(t->messages.list[0].text.startsWith(
-                     qs(content::kPdfCannotCreate).section("%1", 0, 0) + folder.path()),
-                 qPrintable(t->messages.list[0].text));
+        QVERIFY2(
+            t->messages.list[0].text.startsWith(folder.path() + "/reading.pdf cannot be saved"),
+            qPrintable(t->messages.list[0].text));
         QCOMPARE(folder.entries(), QStringList());
     }
 };
