@@ -3,6 +3,9 @@
 // given as its argument (default: snapshots).
 //   snapshot --docs FOLDER   only the two pictures of the README and the
 //                            metainfo (reading.png, card-window.png), in 256 colours
+//   snapshot --document FILE  only the reading document of a Celtic Cross
+//                            reading, as a PDF file (its first page is the
+//                            README's picture of the document)
 //   snapshot --scale F FOLDER  only the title screen and the main window, on a
 //                            screen scaled to F (2 for 200 %), with their
 //                            animations loaded
@@ -17,6 +20,9 @@
 #include "platform/lineprinter.h"
 #include "platform/messagebox.h"
 #include "platform/modplug.h"
+#include "platform/pdffile.h"
+#include "print/readingdocument.h"
+#include "print/readingrecord.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +30,8 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -72,6 +80,11 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     docs = args.removeAll("--docs") > 0;
+    QString document;
+    if (const qsizetype at = args.indexOf("--document"); at >= 0) {
+        document = args.value(at + 1);
+        args.remove(at, 2);
+    }
     if (const qsizetype at = args.indexOf("--scale"); at >= 0)
         args.remove(at, 2);
     outDir = args.value(0, "snapshots");
@@ -114,6 +127,24 @@ int main(int argc, char **argv) {
     }
 
     session.chooseSpread(content::kStartSpreadCode);
+    if (!document.isEmpty()) {
+        main->Text1->setPlainText("What does the coming season ask of me?");
+        main->Command19_Click();
+        const print::ReadingRecord record = print::readingRecord(session);
+        PdfFile pdf(document, localePaper(), record.title);
+        const bool written = pdf.write([&](QPdfWriter &writer) {
+            return print::paintReadingDocument(
+                record,
+                [&](int card) {
+                    return program.cardPictures().pictureNow(
+                        card,
+                        QSize(print::kDocumentPictureWidth, 2 * print::kDocumentPictureWidth));
+                },
+                writer);
+        });
+        std::printf("%s\n", qPrintable(written ? document : pdf.errorMessage()));
+        return written ? 0 : 1;
+    }
     main->Command19_Click();
     if (docs) {
         save(main, "reading");
