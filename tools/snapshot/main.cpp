@@ -84,6 +84,7 @@ int main(int argc, char **argv) {
     if (const qsizetype at = args.indexOf("--document"); at >= 0) {
         document = args.value(at + 1);
         args.remove(at, 2);
+        docs = true; // no window pictures
     }
     if (const qsizetype at = args.indexOf("--scale"); at >= 0)
         args.remove(at, 2);
