@@ -199,7 +199,9 @@ say "tile clicks"
 say "tile clicks, deck of photos"
 (cd "$data" && "$build/bench/bench_click" 4 --photos) >"$work/click-photos" 2>>"$work/click.err"
 say "print"
-print_ms=$("$build/bench/bench_print" | sed -n 's/.*median \([0-9.]*\) ms.*/\1/p')
+(cd "$data" && "$build/bench/bench_print") >"$work/print"
+print_ms=$(sed -n 's/^Zodiac.*median \([0-9.]*\) ms.*/\1/p' "$work/print")
+document_ms=$(sed -n 's/^Celtic.*median \([0-9.]*\) ms.*/\1/p' "$work/print")
 
 field() { # key file -> the values of key=, one per line
     grep -o "$2=[-0-9.]*" "$1" | cut -d= -f2
@@ -242,6 +244,7 @@ gifs_path=$([ "$gifs_on_path" = 1 ] && echo "yes" || echo "no")
 row "title GIF loads before the first paint" "$gifs_path" "no" "-" "no (paint ${paint}, GIF ${gifs} ms)" "$(met "$gifs_on_path == 0")"
 row "sound start on the GUI thread before paint" "${sound_path} ms" "0 ms" "-" "0 (ready at ${sound_ready} ms)" "$(met "$sound_path == 0")"
 row "full Zodiac print job to PDF (median)" "${print_ms} ms" "-" "-" "<= 150 ms" "$(met "$print_ms <= 150")"
+row "Celtic Cross reading document with pictures (median)" "${document_ms} ms" "-" "-" "<= 1000 ms" "$(met "$document_ms <= 1000")"
 r=$(ratio "$click_med" 16.7)
 row "tile click to card window painted (median)" "${click_med} ms" "16.7 ms" "$r" "<= 8 ms" "$(met "$click_med <= 8")"
 r=$(ratio "$photo_again" "$click_again")
