@@ -11,9 +11,11 @@
 #include "platform/messagebox.h"
 #include "platform/twips.h"
 #include "platform/windowkit.h"
+#include "print/readingrecord.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QtTest>
 
@@ -277,18 +279,24 @@ class TestAppInfo : public QObject {
         prog().showSummaryWindow();
         QVERIFY(!prog().window("Summary"));
 
+        main->Text1->setPlainText("Will it rain?");
         main->Command19_Click(); // cards 1..13 of the 22-card deck, even positions reversed
         QVERIFY(item->isEnabled());
         item->trigger();
         QPointer<QWidget> w = prog().window("Summary");
         QVERIFY(w && w->isVisible());
         QCOMPARE(::label("Summary", "Label1")->text(), QString("Reading Summary"));
-        auto body = [] { return ::label("Summary", "Label2")->text(); };
+        // The reading it sums up heads the body: its question and moment.
+        const QString text = ::label("Summary", "Label2")->text();
+        QCOMPARE(text.section("\n\n", 0, 0),
+                 "Question: Will it rain?\nDealt on " +
+                     print::dealtAtText(session.dealtReading().dealtAt));
+        auto body = [] { return ::label("Summary", "Label2")->text().section("\n\n", 1); };
         QCOMPARE(body(), QString("Major Arcana: 10 of 10. The 22 card deck holds only the Major "
                                  "Arcana, so each card speaks of a larger theme in your life.\n\n"
                                  "Reversed: 5 of 10. Where a card lies reversed, look for delay, "
                                  "a block, or a lesson to work out within."));
-        QCOMPARE(::label("Summary", "Label2")->accessibleName(), body().simplified());
+        QCOMPARE(::label("Summary", "Label2")->accessibleName(), text.simplified());
 
         // A new deal writes the open window anew.
         current->random.replay(plainDealScript(78));
