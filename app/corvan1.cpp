@@ -40,6 +40,7 @@ Corvan1::Corvan1(MusicPlayer &music, QWidget &backdrop, messagebox::Sink &messag
     setObjectName("Corvan1");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(content::kProductCaption));
+    setAccessibleDescription(qs(content::kTitleScreenHint));
     setFixedSize(twips::px(11910), twips::px(9525));
     paintBlack(this);
 

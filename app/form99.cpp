@@ -266,6 +266,10 @@ void Form99::Command19_Click() {
 
 void Form99::readingDealt() {
     Set_table();
+    // Each tile tells assistive tools the meaning of its position.
+    const content::Spread &spread = m_session.dealtSpread();
+    for (int n = 1; n <= spread.positions(); ++n)
+        m_tiles->tile(n)->setAccessibleDescription(qs(spread.heading(n)->text));
     Text1->clear();
     // Keyboard users land on the first tile of the new reading.
     if (Tile *first = m_tiles->tile(1); first && first->isVisible())
@@ -287,6 +291,8 @@ void Form99::readingLaidOut(bool laidOut) {
     Command19->show();
     Command19->setText(qs(content::kShuffleCards));
     Picture23->show();
+    // Keyboard users land in the question box, ready for the next question.
+    Text1->setFocus(Qt::OtherFocusReason);
 }
 
 void Form99::openPosition(int position) {

@@ -69,6 +69,10 @@ inline constexpr std::string_view kTileOrdinals[kMaxPositions] = {
     " 8th", " 9th", "10th", "11th", "12th", "13th"};
 static_assert(!kTileOrdinals[kMaxPositions - 1].empty(), "every position needs its ordinal");
 
+// What the title screen tells assistive tools about going on.
+inline constexpr std::string_view kTitleScreenHint =
+    "A click, Enter or Space opens the reading table.";
+
 // Accessible names of the pictures that carry no text.
 inline constexpr std::string_view kTitlePictureName = "Title picture";
 inline constexpr std::string_view kDecorPictureName = "Decorative picture";

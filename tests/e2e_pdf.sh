@@ -59,13 +59,16 @@ if [ -s "$pdf" ]; then
     pages=$(timeout 30 pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')
     check "the document has eight pages (got $pages)" test "$pages" = 8
     timeout 30 pdftotext "$pdf" "$work/document.txt"
-    check "the question stands on the first page" grep -qF "Question: Where does the year lead?" "$work/document.txt"
+    # Long headings wrap: the text read as one line, blanks single.
+    tr '\n' ' ' <"$work/document.txt" | tr -s ' ' >"$work/flat.txt"
+    check "the question stands on the first page" grep -qF "Question: Where does the year lead?" "$work/flat.txt"
     missing=""
     n=0
     while IFS=$'\t' read -r page text; do
         [ "${text%:}" != "$text" ] || continue # the printout's title line
         n=$((n + 1))
-        grep -qF "$n. ${text%:}" "$work/document.txt" || missing="$missing [$n] $text"
+        wanted=$(printf '%s' "$n. ${text%:}" | tr -s ' ')
+        grep -qF "$wanted" "$work/flat.txt" || missing="$missing [$n] $text"
     done <"$work/expect.txt"
     check "every position's ordinal and meaning are there${missing:+, missing:$missing}" \
         test -z "$missing"

@@ -2,6 +2,7 @@
 // keys, the shortcuts, Enter on the focused button, and the arrow keys between
 // the tiles of the table.
 #include "app/accesskeys.h"
+#include "app/corvan1.h"
 #include "app/form99.h"
 #include "app/mainmenu.h"
 #include "app/tile.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -75,6 +77,22 @@ class TestAppKeyboard : public QObject {
     void cleanup() {
         t.reset();
         closeAll();
+    }
+
+    // What a keyboard and screen-reader user meets around a reading: each tile
+    // describes its position's meaning; after "End Reading" the focus waits in
+    // the question box; the title screen says how to go on.
+    void aReadingByKeyboard() {
+        f->Command19_Click();
+        const content::Spread &spread = t->program.session().dealtSpread();
+        for (int n = 1; n <= spread.positions(); ++n)
+            QCOMPARE(f->tile(n)->accessibleDescription(),
+                     QString::fromUtf8(spread.heading(n)->text.data()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->tile(1)));
+        QTest::keyClick(f->Command20, Qt::Key_Space);
+        QVERIFY(f->Command19->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f->Text1));
+        QVERIFY(!t->program.showTitleScreen()->accessibleDescription().isEmpty());
     }
 
     // Alt and a top-level entry's key opens it (or runs it), and in an open
