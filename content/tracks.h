@@ -12,9 +12,9 @@
 namespace content {
 
 struct Track {
-    std::string_view id;               // stable id; the object name of its item in "Music Selections"
-    std::string_view caption;          // that item's caption
-    std::string_view file;             // the module in the data folder
+    std::string_view id;      // stable id; the object name of its item in "Music Selections"
+    std::string_view caption; // that item's caption
+    std::string_view file;    // the module in the data folder
     std::string_view creditsName = {}; // its name in the credits, where not the caption
 };
 
