@@ -27,7 +27,8 @@ DecoderCost jpegCost(QIODevice &device) {
     DecoderCost cost;
     int components = 0;
     bool progressive = false;
-    int h[4] = {}, v[4] = {};
+    // Sampling factors; a frame header cut short leaves the rest at 1.
+    int h[4] = {1, 1, 1, 1}, v[4] = {1, 1, 1, 1};
     qint64 at = 2;
     while (at < kMaxHeader && device.seek(at)) {
         const QByteArray head = device.read(4);
@@ -69,8 +70,8 @@ DecoderCost jpegCost(QIODevice &device) {
     // A header that ends or runs long before its first scan counts as the
     // costly kind too.
     if (components > 0) {
-        const int hMax = *std::max_element(h, h + components);
-        const int vMax = *std::max_element(v, v + components);
+        const int hMax = std::max(1, *std::max_element(h, h + components));
+        const int vMax = std::max(1, *std::max_element(v, v + components));
         for (int c = 0; c < components; ++c) {
             const qint64 across = (qint64(cost.width) * h[c] + 8 * hMax - 1) / (8 * hMax);
             const qint64 down = (qint64(cost.height) * v[c] + 8 * vMax - 1) / (8 * vMax);

@@ -1,11 +1,9 @@
 // The card picture loads: the input is "Card1.BMP" in the working folder,
 // loaded as a built-in card into a picture box of the card reading window's
 // size and mirrored, and read as the user's own picture of card 1 fitted into
-// the card box. The peak memory of both reads is measured and reported when it
-// grows past one picture's output and decoder budget together, plus the box.
-// It is not yet an abort: some JPEG inputs found by the fuzzer grow the peak by
-// far more only while the fuzzer runs (not when replayed alone), and the cause
-// is not known yet.
+// the card box. Either stays within the decode budget: the peak memory of
+// both reads grows by less than one picture's output and decoder budget
+// together, plus the box (a read that costs more aborts).
 #include "fuzzfile.h"
 #include "platform/cardpictures.h"
 #include "platform/imagelimit.h"
@@ -50,11 +48,14 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzzfile::write("Card1.BMP", data, size);
-    // The peak is reset where the kernel allows it; else the peak so far is the baseline.
+    // The peak is reset where the kernel allows it; either way the peak as it
+    // then stands is the baseline (a kernel may take the write and keep the
+    // old peak, which the current size would then fall far below).
     QFile clear("/proc/self/clear_refs");
-    const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
     clear.close();
-    const qint64 before = reset ? statusKb("VmRSS") : statusKb("VmHWM");
+    const qint64 before = statusKb("VmHWM");
     {
         PictureBox box;
         box.resize(185, 289);
@@ -70,8 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             loop.exec();
     }
     const qint64 growth = statusKb("VmHWM") - before;
-    if (before >= 0 && growth > kBudgetKb)
+    if (before >= 0 && growth > kBudgetKb) {
         std::fprintf(stderr, "fuzz_picture: the reads grew the peak by %lld kB\n",
                      static_cast<long long>(growth));
+        std::abort();
+    }
     return 0;
 }
