@@ -28,40 +28,14 @@ done
 
 work=$(mktemp -d /tmp/velwyn-bench.XXXXXX)
 xvfb="" pulse="" app=""
-stop() { # pid
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
+source "$(dirname "$0")/../tests/private-services.sh" # stop, start_pulse
 cleanup() { stop "$app"; stop "$xvfb"; stop "$pulse"; rm -rf "$work"; }
 trap cleanup EXIT
 say() { echo "bench: $*" >&2; }
 
 # --- private sound server: a null sink, reached through ALSA's pulse plugin
-mkdir -p "$work/home/.config" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
-export PULSE_RUNTIME_PATH=$work/runtime PULSE_STATE_PATH=$work/runtime
-export PULSE_SERVER=unix:$work/pulse.sock
-printf 'autospawn = no\n' >"$work/client.conf"
-export PULSE_CLIENTCONFIG=$work/client.conf
-printf 'pcm.!default { type pulse }\nctl.!default { type pulse }\n' >"$work/asound.conf"
-export ALSA_CONFIG_PATH=$work/asound.conf
-unset DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
-(cd "$work" && exec pulseaudio -n --daemonize=no --system=false --use-pid-file=no \
-    --exit-idle-time=-1 --disallow-exit --disallow-module-loading=no \
-    --log-target=stderr --log-level=error \
-    -L "module-null-sink sink_name=bench rate=44100 channels=2" \
-    -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1") \
-    >"$work/pulse.log" 2>&1 &
-pulse=$!
-for _ in $(seq 50); do
-    timeout 2 pactl list short sinks 2>/dev/null | grep -q bench && break
-    sleep 0.1
-done
-timeout 2 pactl list short sinks 2>/dev/null | grep -q bench || { say "pulseaudio did not start"; exit 1; }
+start_pulse bench || exit 1
+unset QT_QPA_PLATFORM
 
 # --- private X server
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -43,14 +43,7 @@ fatal() {
     finish
 }
 
-# Ends a process we started and waits for it, so none outlives the test.
-stop() { # pid
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
-}
+source "$(dirname "${BASH_SOURCE[0]}")/private-services.sh" # stop, start_pulse
 
 stop_session() {
     stop "$app"; app=""

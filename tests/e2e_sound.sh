@@ -22,40 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Everything the server and its clients keep goes under $work: home, runtime
-# folder, configuration, and the socket. Nothing of the system's sound set-up
-# is used or touched.
-mkdir -p "$work/home/.config" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config
-export PULSE_RUNTIME_PATH=$work/runtime PULSE_STATE_PATH=$work/runtime
-export PULSE_SERVER=unix:$work/pulse.sock
-printf 'autospawn = no\n' >"$work/client.conf"
-export PULSE_CLIENTCONFIG=$work/client.conf
-# ALSA reads this file instead of the system's configuration: its only
-# device, the default, is the pulse plugin, which follows PULSE_SERVER.
-cat >"$work/asound.conf" <<'CONF'
-pcm.!default { type pulse }
-ctl.!default { type pulse }
-CONF
-export ALSA_CONFIG_PATH=$work/asound.conf
-unset DBUS_SESSION_BUS_ADDRESS
-
-# -n: no default.pa, only the modules named here. Root runs a per-user server
-# only with --system=false; the anonymous socket needs no cookie.
-(cd "$work" && exec pulseaudio -n --daemonize=no --system=false --use-pid-file=no \
-    --exit-idle-time=-1 --disallow-exit --disallow-module-loading=no \
-    --log-target=stderr --log-level=warning \
-    -L "module-null-sink sink_name=velwyn rate=44100 channels=2" \
-    -L "module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1") \
-    >"$work/pulse.log" 2>&1 </dev/null &
-pulse=$!
-for _ in $(seq 50); do
-    timeout 2 pactl list short sinks 2>/dev/null | grep -q '^[0-9]*[[:space:]]velwyn[[:space:]]' && break
-    kill -0 "$pulse" 2>/dev/null || fatal "pulseaudio did not start"
-    sleep 0.1
-done
-timeout 2 pactl list short sinks 2>/dev/null | grep -q velwyn || fatal "no null sink 'velwyn'"
+start_pulse velwyn 2>"$work/why" || fatal "$(cat "$work/why")"
 
 start_session 2>"$work/why" || fatal "$(cat "$work/why")"
 start_program

@@ -13,19 +13,17 @@ done
 
 work=$(mktemp -d)
 app=""
-stop() {
+source "$(dirname "$0")/private-services.sh" # stop
+stop_app() {
     [ -n "$app" ] || return 0
     # The program runs under strace: end the program, then strace ends.
     local child
     child=$(ps -o pid= --ppid "$app" 2>/dev/null | tr -d ' ' || true)
     [ -z "$child" ] || kill "$child" 2>/dev/null || true
-    kill "$app" 2>/dev/null || true
-    for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
+    stop "$app"
     app=""
 }
-trap 'stop; rm -rf "$work"' EXIT
+trap 'stop_app; rm -rf "$work"' EXIT
 fail() { echo "$1"; exit 1; }
 
 prefix=$work/first
@@ -113,7 +111,7 @@ printf 'pcm.!default { type null }\n' >"$work/asound.conf"
 app=$!
 sleep 2
 kill -0 "$app" 2>/dev/null || fail "with -platform offscreen the program ended: $(cat "$work/app.log")"
-stop
+stop_app
 echo "command line: --version, --help, Qt's options, and every mistake in one line"
 
 # The folder the running program reads its data from: where it opens the first
@@ -134,7 +132,7 @@ reads_from() { # expected folder, start folder, program, arguments...
         sleep 0.1
     done
     kill -0 "$app" 2>/dev/null || fail "the program ended: $(cat "$work/app.log")"
-    stop
+    stop_app
     [ -n "$seen" ] || fail "started in $start with ${*:2}, the program never opened Luna1.xm"
     [ "$(dirname "$seen")" = "$expected" ] ||
         fail "started in $start with ${*:2}, the program reads $seen, not from $expected"

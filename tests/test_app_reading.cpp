@@ -415,6 +415,7 @@ class TestAppReading : public QObject {
         const QString data = QDir::currentPath();
         QFile::copy(data + "/Card7.BMP", dir.filePath("Card7.BMP"));
         QDir::setCurrent(dir.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(data); }); // also when a check fails
         layOut({7, 5}, {1, 2});
         f->openPosition(1);
         Form5 *w = f->form5();
@@ -425,7 +426,6 @@ class TestAppReading : public QObject {
         f->openPosition(14); // no such position: nothing changes
         QCOMPARE(cardBox(w, "Text3")->text(), QString("5 - The Hierophant"));
         QVERIFY(boxes().isEmpty());
-        QDir::setCurrent(data);
     }
 
     // The card reading window opens centred until the user moves it; from then

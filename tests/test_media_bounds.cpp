@@ -4,6 +4,7 @@
 // against a stall.
 #include "captureaudiooutput.h"
 #include "cursorfixtures.h"
+#include "gifbytes.h"
 #include "media/cursorthemes.h"
 #include "media/imagearray.h"
 #include "media/modanigif.h"
@@ -166,46 +167,27 @@ qint64 ioField(const char *field) {
 // size, with an optional comment of `commentBytes` before the first frame,
 // Graphic Control Extensions whose first block is `gceSize` bytes, and every
 // frame at `at` (by default, small offsets that vary).
-void putWord(QByteArray &b, int v) {
-    b += char(v & 0xFF);
-    b += char((v >> 8) & 0xFF);
-}
-
 QByteArray gif(int screenW, int screenH, int frames, int commentBytes = 0,
                QSize frameSize = QSize(1, 1), int gceSize = 4, QPoint at = QPoint(-1, -1)) {
-    QByteArray b("GIF89a");
-    putWord(b, screenW);
-    putWord(b, screenH);
-    b += QByteArray::fromHex("800000"
-                             "000000"
+    using namespace gifbytes;
+    QByteArray b;
+    putHeader(b, screenW, screenH, 0x80);
+    b += QByteArray::fromHex("000000"
                              "FFFFFF");
     if (commentBytes > 0) {
         b += QByteArray::fromHex("21FE");
-        for (int left = commentBytes; left > 0; left -= 255) {
-            const int n = qMin(left, 255);
-            b += char(n);
-            b += QByteArray(n, 'c');
-        }
+        putBlocks(b, QByteArray(commentBytes, 'c'));
         b += char(0);
     }
-    b += QByteArray::fromHex("21FF0B4E45545343415045322E300301000000");
+    b += kLoopExtension;
     for (int i = 0; i < frames; ++i) {
-        b += QByteArray::fromHex("21F9");
-        b += char(gceSize);
-        b += char(0);
-        putWord(b, 10);
-        b += QByteArray(gceSize - 3, '\0');
-        b += QByteArray::fromHex("00"
-                                 "2C");
-        putWord(b, at.x() < 0 ? i % 7 : at.x());
-        putWord(b, at.y() < 0 ? i % 5 : at.y());
-        putWord(b, frameSize.width());
-        putWord(b, frameSize.height());
+        putControl(b, 10, gceSize);
+        putDescriptor(
+            b, QRect(QPoint(at.x() < 0 ? i % 7 : at.x(), at.y() < 0 ? i % 5 : at.y()), frameSize));
         // One pixel of colour 0: clear code, 0, end code in 3-bit codes.
-        b += QByteArray::fromHex("00"
-                                 "02"
-                                 "024401"
-                                 "00");
+        b += char(2);
+        putBlocks(b, QByteArray::fromHex("4401"));
+        b += char(0);
     }
     b += char(0x3B);
     return b;

@@ -4,6 +4,7 @@
 #include "media/modanigif.h"
 #include "platform/messagebox.h"
 
+#include "gifbytes.h"
 #include "recordedmessages.h"
 #include <QBuffer>
 #include <QDir>
@@ -41,75 +42,38 @@ struct FileSpec {
 
 const QRgb kColours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
 
-void putWord(QByteArray &b, int v) {
-    b += char(v & 0xFF);
-    b += char((v >> 8) & 0xFF);
-}
-
+// Clear code, pixel, pixel, clear code... in 3-bit codes: the table never
+// grows past 8 entries.
 QByteArray lzw(int pixels, int colour) {
-    QList<int> codes;
+    gifbytes::CodeWriter codes(2);
     for (int i = 0; i < pixels; ++i) {
         if (i % 2 == 0)
-            codes << 4;
-        codes << colour;
+            codes.clear();
+        codes.code(colour);
     }
-    codes << 5;
-    QByteArray out;
-    int acc = 0, bits = 0;
-    for (int c : codes) {
-        acc |= c << bits;
-        bits += 3;
-        while (bits >= 8) {
-            out += char(acc & 0xFF);
-            acc >>= 8;
-            bits -= 8;
-        }
-    }
-    if (bits)
-        out += char(acc & 0xFF);
-    return out;
+    codes.end();
+    return codes.bytes();
 }
 
 QByteArray gifFile(const FileSpec &fixture) {
-    QByteArray b = "GIF" + fixture.version;
-    putWord(b, fixture.screen.width());
-    putWord(b, fixture.screen.height());
-    b += char(0x81); // global colour table of 4 entries
-    b += char(0);
-    b += char(0);
+    using namespace gifbytes;
+    QByteArray b;
+    putHeader(b, fixture.screen.width(), fixture.screen.height(), 0x81, 0, fixture.version);
     for (QRgb c : kColours) {
         b += char(qRed(c));
         b += char(qGreen(c));
         b += char(qBlue(c));
     }
     if (fixture.loopExtension)
-        b += QByteArray::fromHex("21FF0B4E45545343415045322E300301000000");
+        b += kLoopExtension;
     for (const FrameSpec &f : fixture.frames) {
-        if (f.gce) {
-            b += QByteArray::fromHex("21F9");
-            b += char(f.gceSize);
-            b += char(0);
-            putWord(b, f.delay);
-            b += QByteArray(f.gceSize - 3, '\0');
-            b += char(0);
-        }
-        b += char(0x2C);
-        putWord(b, f.x);
-        putWord(b, f.y);
-        putWord(b, f.w);
-        putWord(b, f.h);
-        b += char(0);
+        if (f.gce)
+            putControl(b, f.delay, f.gceSize);
+        putDescriptor(b, QRect(f.x, f.y, f.w, f.h));
         b += char(2);
-        const QByteArray data = lzw(f.w * f.h, f.colour);
-        for (qsizetype i = 0; i < data.size(); i += 255) {
-            const QByteArray block = data.mid(i, 255);
-            b += char(block.size());
-            b += block;
-        }
-        if (!f.extraData.isEmpty()) {
-            b += char(f.extraData.size());
-            b += f.extraData;
-        }
+        putBlocks(b, lzw(f.w * f.h, f.colour));
+        if (!f.extraData.isEmpty())
+            putBlocks(b, f.extraData);
         b += char(0);
     }
     b += char(0x3B);
@@ -150,6 +114,13 @@ struct Expected {
     QList<QSize> canvases = {}; // what each frame is decoded onto; empty: not checked
 };
 
+// What an animation shows after a tick.
+struct TickStep {
+    int frame;
+    int interval; // milliseconds
+    bool running; // the timer
+};
+
 QList<QPoint> noOffsets(int n) {
     return QList<QPoint>(n, QPoint(0, 0));
 }
@@ -157,6 +128,7 @@ QList<QPoint> noOffsets(int n) {
 } // namespace
 
 Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(TickStep)
 
 class TestMediaGif : public QObject {
     Q_OBJECT
@@ -535,38 +507,40 @@ class TestMediaGif : public QObject {
         }
     }
 
-    void zeroDelayStopsOnItsFrame() {
-        write("Candle7.gif", gifFile(frames({{10}, {0, 0, 0, 16, 24, 1}, {20}})));
-        write("Candle8.gif", gifFile(frames({{0}, {10}})));
-        GifAnimation candle(m_array, m_sink);
-        QVERIFY(candle.start("Candle7.gif"));
-        QVERIFY(candle.timer().isActive());
-        candle.tick();
-        QCOMPARE(candle.frame(), 1);
-        QCOMPARE(candle.interval(), 0);
-        QVERIFY(candle.isEnabled());
-        QVERIFY(!candle.timer().isActive());
+    // One animation from its start and through each tick: the frame shown alone,
+    // its delay as the interval, and whether the timer runs. A frame of delay 0
+    // stands for ever: the timer stays enabled but stops.
+    void ticksThroughFrames_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<TickStep>>("steps"); // the first: after start
 
-        QWidget box2(m_window);
-        ImageArray second(&box2, 0, 0, 600, 3000);
-        GifAnimation still(&second, m_sink);
-        QVERIFY(still.start("Candle8.gif"));
-        QCOMPARE(still.frame(), 0);
-        QVERIFY(still.isEnabled());
-        QVERIFY(!still.timer().isActive());
+        QTest::newRow("single frame wraps")
+            << gifFile(frames({{30}}))
+            << QList<TickStep>{{0, 300, true}, {0, 300, true}, {0, 300, true}, {0, 300, true}};
+        QTest::newRow("zero delay stops on its frame")
+            << gifFile(frames({{10}, {0, 0, 0, 16, 24, 1}, {20}}))
+            << QList<TickStep>{{0, 100, true}, {1, 0, false}};
+        QTest::newRow("zero delay on the first frame")
+            << gifFile(frames({{0}, {10}})) << QList<TickStep>{{0, 0, false}};
     }
-
-    void singleFrameAlwaysWraps() {
-        write("Title1.gif", gifFile(frames({{30}})));
+    void ticksThroughFrames() {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<TickStep>, steps);
+        write("Title1.gif", file);
         GifAnimation gif(m_array, m_sink);
         QVERIFY(gif.start("Title1.gif"));
-        QCOMPARE(m_array->count(), 1);
-        for (int i = 0; i < 3; ++i) {
-            gif.tick();
-            QCOMPARE(gif.frame(), 0);
-            QVERIFY(m_array->visible(0));
-            QCOMPARE(gif.interval(), 300);
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            if (i > 0)
+                gif.tick();
+            const TickStep &step = steps[i];
+            for (int e = 0; e < m_array->count(); ++e)
+                QCOMPARE(m_array->visible(e), e == step.frame);
+            QCOMPARE(gif.frame(), step.frame);
+            QCOMPARE(gif.interval(), step.interval);
+            QVERIFY(gif.isEnabled());
+            QCOMPARE(gif.timer().isActive(), step.running);
         }
+        QVERIFY(m_messages.isEmpty());
     }
 
     // A missing file leaves the stored picture in element 0 and the timer enabled

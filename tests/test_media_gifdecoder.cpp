@@ -4,6 +4,8 @@
 #include "media/gifcutter.h"
 #include "media/gifdecoder.h"
 
+#include "gifbytes.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -59,11 +61,6 @@ bool agrees(const QByteArray &gif, QString *why) {
     return true;
 }
 
-void putWord(QByteArray &b, int v) {
-    b += char(v & 0xFF);
-    b += char((v >> 8) & 0xFF);
-}
-
 QRgb paletteColour(int i) {
     return qRgb((i * 37 + 11) & 0xFF, (i * 91 + 7) & 0xFF, (i * 53 + 200) & 0xFF);
 }
@@ -77,54 +74,7 @@ void putTable(QByteArray &b, int count, int shift) {
     }
 }
 
-// Code widths as the decoder will expect them: one more entry per code after
-// the first since a clear, wider when the next entry needs another bit.
-class CodeWriter {
-  public:
-    explicit CodeWriter(int minSize) : m_minSize(minSize) { reset(); }
-
-    void clear() {
-        put(1 << m_minSize);
-        reset();
-    }
-    void code(int c) {
-        put(c);
-        if (m_first) {
-            m_first = false;
-        } else if (m_next < 4096 && ++m_next == (1 << m_size) && m_size < 12) {
-            ++m_size;
-        }
-    }
-    void end() { put((1 << m_minSize) + 1); }
-    QByteArray bytes() const {
-        QByteArray out = m_out;
-        if (m_bits)
-            out += char(m_acc & 0xFF);
-        return out;
-    }
-
-  private:
-    void reset() {
-        m_size = m_minSize + 1;
-        m_next = (1 << m_minSize) + 2;
-        m_first = true;
-    }
-    void put(int c) {
-        m_acc |= quint32(c) << m_bits;
-        m_bits += m_size;
-        while (m_bits >= 8) {
-            m_out += char(m_acc & 0xFF);
-            m_acc >>= 8;
-            m_bits -= 8;
-        }
-    }
-    int m_minSize;
-    int m_size = 0, m_next = 0;
-    bool m_first = true;
-    quint32 m_acc = 0;
-    int m_bits = 0;
-    QByteArray m_out;
-};
+using gifbytes::CodeWriter;
 
 // A plain LZW encoder; with `clearWhenFull` false it keeps using the full table.
 QByteArray lzwEncode(const QByteArray &pixels, int minSize, bool clearWhenFull = true) {
@@ -198,50 +148,31 @@ QByteArray pattern(int count, int colours) {
 }
 
 QByteArray build(const GifSpec &s) {
-    QByteArray b("GIF89a");
-    putWord(b, s.screenW);
-    putWord(b, s.screenH);
+    using namespace gifbytes;
+    QByteArray b;
     int bits = 0;
     while (s.globalColours && (2 << bits) < s.globalColours)
         ++bits;
-    b += char(s.globalColours ? 0x80 | bits : 0);
-    b += char(s.background);
-    b += char(0);
+    putHeader(b, s.screenW, s.screenH, s.globalColours ? 0x80 | bits : 0, s.background);
     if (s.globalColours)
         putTable(b, 2 << bits, 0);
     b += s.before;
-    b += QByteArray::fromHex("21F9");
-    b += char(s.controlSize);
-    b += char(s.transparent >= 0 ? 0x01 : 0x00);
-    putWord(b, 10);
-    b += char(s.transparent >= 0 ? s.transparent : 0);
-    for (int i = 4; i < s.controlSize; ++i)
-        b += char(0);
-    b += char(0);
-    b += char(0x2C);
-    putWord(b, s.frame.x());
-    putWord(b, s.frame.y());
-    putWord(b, s.frame.width());
-    putWord(b, s.frame.height());
+    putControl(b, 10, s.controlSize, s.transparent);
     int localBits = 0;
     while (s.localColours && (2 << localBits) < s.localColours)
         ++localBits;
-    b += char((s.localColours ? 0x80 | localBits : 0) | (s.interlaced ? 0x40 : 0));
+    putDescriptor(b, s.frame, (s.localColours ? 0x80 | localBits : 0) | (s.interlaced ? 0x40 : 0));
     if (s.localColours)
         putTable(b, 2 << localBits, 100);
     b += char(s.minSize);
-    const QByteArray data =
-        !s.lzw.isEmpty()
-            ? s.lzw
-            : lzwEncode(s.pixels.isEmpty()
-                            ? pattern(s.frame.width() * s.frame.height(), s.pixelColours)
-                            : s.pixels,
-                        s.minSize);
-    for (qsizetype i = 0; i < data.size(); i += s.blockSize) {
-        const QByteArray block = data.mid(i, s.blockSize);
-        b += char(block.size());
-        b += block;
-    }
+    putBlocks(b,
+              !s.lzw.isEmpty()
+                  ? s.lzw
+                  : lzwEncode(s.pixels.isEmpty()
+                                  ? pattern(s.frame.width() * s.frame.height(), s.pixelColours)
+                                  : s.pixels,
+                              s.minSize),
+              s.blockSize);
     if (s.terminator)
         b += char(0);
     return b;
@@ -418,8 +349,8 @@ class TestMediaGifDecoder : public QObject {
         QTest::newRow("no terminator") << whole.left(whole.size() - 1) << true;
         QTest::newRow("cut in the data") << whole.left(whole.size() - 12) << true;
         GifSpec ext = plain;
-        ext.before = QByteArray::fromHex("21FF0B4E45545343415045322E300301000000") +
-                     QByteArray::fromHex("21FE0568656C6C6F00") + QByteArray::fromHex("210100");
+        ext.before = gifbytes::kLoopExtension + QByteArray::fromHex("21FE0568656C6C6F00") +
+                     QByteArray::fromHex("210100");
         QTest::newRow("looping, comment and other extensions") << build(ext) << true;
         ext.before = QByteArray::fromHex("21FF0002000000");
         QTest::newRow("application extension of size 0") << build(ext) << true;
