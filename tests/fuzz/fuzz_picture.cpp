@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             loop.exec();
     }
     const qint64 growth = statusKb("VmHWM") - before;
-    // Reported, not yet an abort: in a full fuzzing run some JPEG inputs grow
-    // the peak by about 1.3 GB while libFuzzer's own peak stays under 100 MB
-    // and the inputs replayed alone stay within the budget; until that is
-    // understood, libFuzzer's -rss_limit_mb is the bound that fails the run.
+    // Reported, not yet an abort: in the suite's fuzzing run the reads of the
+    // seed corpus grow the peak by about 1.3 GB (libFuzzer's own peak agrees),
+    // while the inputs replayed alone stay within the budget; until the cause
+    // is found, libFuzzer's -rss_limit_mb is the bound that fails the run.
     if (before >= 0 && growth > kBudgetKb)
         std::fprintf(stderr, "fuzz_picture: the reads grew the peak by %lld kB\n",
                      static_cast<long long>(growth));
